@@ -1,6 +1,5 @@
 #include "app/main_state.h"
 
-#include "app/commands.h"
 #include "base/errors.h"
 
 namespace hm {
@@ -8,30 +7,19 @@ namespace hm {
 MainState::MainState() = default;
 MainState::~MainState() = default;
 
-std::map<std::string, PaneCommand>& PaneCommands() {
-  static std::map<std::string, PaneCommand> table = [] {
-    std::map<std::string, PaneCommand> t;
-    RegisterAllPaneCommands(t);
-    return t;
-  }();
-  return table;
-}
-
-const PaneCommand* FindPaneCommand(const std::string& caption) {
-  auto& t = PaneCommands();
-  auto it = t.find(caption);
-  return it == t.end() ? nullptr : &it->second;
-}
-
 bool MainState::Run(const std::string& caption) {
-  const PaneCommand* cmd = FindPaneCommand(caption);
+  const PaneCommandEntry* cmd = Commands().FindPaneCommand(caption);
   if (!cmd) return false;
+  // Held by value: a command may change the registry it came from.
+  const PaneCommandEntry command = *cmd;
   try {
-    (*cmd)(*this);
+    command.run(*this);
   } catch (const SilentAbort&) {
     // The report ends here; its lines stay.
   } catch (const StoreError&) {
-    // A failing lookup abandons the command silently.
+    // A failing lookup abandons the command silently, unless the command
+    // lets the failure reach the error box.
+    if (command.storeFailure == StoreFailure::Reported) throw;
   }
   return true;
 }

@@ -7,7 +7,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 
+#include "app/registry.h"
 #include "base/birth_record.h"
 #include "base/pane.h"
 
@@ -28,9 +31,6 @@ struct EntryFields {
   std::string Shour = "子 0";
 };
 
-class MainState;
-using PaneCommand = std::function<void(MainState&)>;
-
 class MainState {
  public:
   MainState();
@@ -48,28 +48,30 @@ class MainState {
     if (showMessage) showMessage(text);
   }
 
-  // State that a subsystem keeps with the window (the last chart, ...).
-  // Each subsystem defines its own type and keeps it here by name.
+  // State that a subsystem keeps with the window (the last chart, ...),
+  // one object of each type: a subsystem keeps a type of its own here, so
+  // two subsystems can never meet in one slot.
   template <class T>
-  T& Slot(const std::string& name) {
-    auto& p = slots_[name];
-    if (!p) p = std::shared_ptr<void>(new T(), [](void* v) { delete static_cast<T*>(v); });
+  T& Slot() {
+    auto& p = slots_[std::type_index(typeid(T))];
+    if (!p) p = std::make_shared<T>();
     return *static_cast<T*>(p.get());
   }
 
-  // Runs the pane command with this caption. Throws Notice or
-  // ConversionError as the command does; a StoreError or SilentAbort that
-  // escapes the command ends it quietly. Returns false if no command has
-  // this caption.
+  // A command asks for the keyboard focus in an entry field ("NameA"); the
+  // window moves it there after the command. The request is taken once.
+  void RequestFocus(std::string field) { focusRequest_ = std::move(field); }
+  std::string TakeFocusRequest() { return std::exchange(focusRequest_, {}); }
+
+  // Runs the pane command of this caption (or of its alias). Throws Notice or
+  // ConversionError as the command does; a SilentAbort ends it quietly, and
+  // so does a StoreError unless the command lets store failures through.
+  // Returns false if no command has this caption.
   bool Run(const std::string& caption);
 
  private:
-  std::map<std::string, std::shared_ptr<void>> slots_;
+  std::map<std::type_index, std::shared_ptr<void>> slots_;
+  std::string focusRequest_;
 };
-
-// The commands that write into the main window's pane, by caption. Several
-// captions may name one handler (八字分析 and 八字详批).
-std::map<std::string, PaneCommand>& PaneCommands();
-const PaneCommand* FindPaneCommand(const std::string& caption);
 
 }  // namespace hm

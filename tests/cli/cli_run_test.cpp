@@ -6,7 +6,9 @@
 
 #include "app/birth_entry.h"
 #include "app/main_state.h"
+#include "base/errors.h"
 #include "cli/cli_test_support.h"
+#include "support/scoped_commands.h"
 
 namespace hm {
 namespace {
@@ -19,23 +21,18 @@ CliResult run(std::vector<std::string> args) {
 }
 
 // A command of this test that reads the entry like the Four Pillars commands
-// and writes what it found.
+// and writes what it found, and one that goes on writing.
 class RunVerb : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    PaneCommands()["登记测试"] = [](MainState& s) {
-      ReadBirthEntry(s.fields, s.record, true, true);
-      s.pane.Clear();
-      s.pane.Add(s.record.Surname + s.record.GivenName + " " + s.record.SolarDateText + " " + s.record.LunarText + " " +
-                 s.record.HourBranchChar + s.record.HourNumber);
-      s.pane.Show();
-    };
-    PaneCommands()["续写测试"] = [](MainState& s) { s.pane.Add("续 " + s.record.Animal); };
-  }
-  static void TearDownTestSuite() {
-    PaneCommands().erase("登记测试");
-    PaneCommands().erase("续写测试");
-  }
+  testing::ScopedPaneCommand entry_{"登记测试", [](MainState& s) {
+                                      ReadBirthEntry(s.fields, s.record, true, true);
+                                      s.pane.Clear();
+                                      s.pane.Add(s.record.Surname + s.record.GivenName + " " + s.record.SolarDateText +
+                                                 " " + s.record.LunarText + " " + s.record.HourBranchChar +
+                                                 s.record.HourNumber);
+                                      s.pane.Show();
+                                    }};
+  testing::ScopedPaneCommand more_{"续写测试", [](MainState& s) { s.pane.Add("续 " + s.record.Animal); }};
 };
 
 TEST_F(RunVerb, EntryOptionsReachTheFieldsAndCaptionsShareOneState) {
@@ -74,8 +71,35 @@ TEST_F(RunVerb, NewReadingEmptiesThePaneButKeepsTheRecord) {
   EXPECT_EQ(r.out, "续 羊\n");
 }
 
+// A store failure ends a reading quietly, keeping its lines, unless the
+// command lets it reach the error box: then the CLI prints the message and
+// exits with 1, writing no pane.
+TEST(RunVerbStoreFailure, EndsQuietlyOrReachesStderrAsTheCommandSays) {
+  auto failing = [](MainState& s) {
+    s.pane.Add("写到一半");
+    throw StoreError("表 81 不存在");
+  };
+  struct Case {
+    const char* label;
+    StoreFailure policy;
+    int status;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"ends quietly", StoreFailure::EndsQuietly, 0, "写到一半\n", ""},
+      {"reported", StoreFailure::Reported, 1, "", "表 81 不存在\n"},
+  };
+  for (const Case& c : cases) {
+    testing::ScopedPaneCommand command("查库测试", failing, c.policy);
+    auto r = run({"run", "查库测试"});
+    EXPECT_EQ(r.status, c.status) << c.label;
+    EXPECT_EQ(r.out, c.out) << c.label;
+    EXPECT_EQ(r.err, c.err) << c.label;
+  }
+}
+
 TEST(RunVerbFourPillars, MissingGivenNameIsANotice) {
-  if (!FindPaneCommand("八字分析")) GTEST_SKIP() << "the Four Pillars commands are not registered";
+  if (!Commands().FindPaneCommand("八字分析")) GTEST_SKIP() << "the Four Pillars commands are not registered";
   auto r = run({"--surname", "王", "run", "八字分析"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "提示：名不能为空!\n");

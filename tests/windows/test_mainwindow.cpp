@@ -20,14 +20,19 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <optional>
 
 #include "app/birth_entry.h"
+#include "app/registry.h"
 #include "app/ui/TFrmHelp.h"
 #include "app/ui/TFrm_NanNv.h"
 #include "app/ui/TFrmmain.h"
+#include "base/errors.h"
 #include "base/text.h"
+#include "support/scoped_commands.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
+#include "ui/window_commands.h"
 
 using hm::TFrmmain;
 
@@ -87,15 +92,17 @@ class TestMainWindow : public QObject {
     hm::ui::SetModalNonBlocking(true);
     hm::ui::RecordOpenedUrls(true);
     // A pane command of this test that reads the entry the way the readings do.
-    hm::PaneCommands()["登记测试"] = [](hm::MainState& s) {
+    entryCommand_.emplace("登记测试", [](hm::MainState& s) {
       hm::ReadBirthEntry(s.fields, s.record, true, true);
       s.pane.Clear();
       s.pane.Add(s.record.Surname + s.record.GivenName + " " + s.record.SolarDateText + " " + s.record.LunarText);
       for (int i = 0; i < 80; ++i) s.pane.Add("第" + std::to_string(i) + "行");
       s.pane.Show();
       s.pane.ScrollToTop();
-    };
+    });
   }
+
+  void cleanupTestCase() { entryCommand_.reset(); }
 
   void init() {
     hm::ui::RecordedMessageBoxes().clear();
@@ -144,7 +151,6 @@ class TestMainWindow : public QObject {
       auto* button = w.findChild<QPushButton*>(b[0]);
       QVERIFY2(button, b[0]);
       QCOMPARE(button->text(), QString::fromUtf8(b[1]));
-      QCOMPARE(button->isEnabled(), TFrmmain::CommandAvailable(button->text()));
     }
     QVERIFY(w.findChild<QLabel*>("HeadingLabel"));
     QCOMPARE(w.findChild<QLabel*>("HeadingLabel")->text(), QStringLiteral("请输入基本信息："));
@@ -226,27 +232,49 @@ class TestMainWindow : public QObject {
     QCOMPARE(w.findChild<QAction*>("dxBarButton39")->text(), QStringLiteral("生男生女"));
   }
 
-  void everyControlIsEnabledExactlyWhenItsCommandExists() {
+  // A command registered under a caption that no menu entry or button
+  // carries can never be run: every registered caption, and both sides of
+  // every alias, must name a control of the window.
+  void everyRegisteredCaptionHasAControl() {
     TFrmmain w;
-    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+    QSet<QString> captions;
+    std::function<void(QMenu*)> collect = [&](QMenu* menu) {
       for (QAction* a : menu->actions()) {
-        if (a->menu()) {
-          check(a->menu());
-        } else if (a->text() == QStringLiteral("属相论命")) {
-          QVERIFY(!a->isEnabled());
-        } else {
-          QVERIFY2(a->isEnabled() == TFrmmain::CommandAvailable(a->text()), qPrintable(a->text()));
-        }
+        if (a->menu())
+          collect(a->menu());
+        else
+          captions.insert(a->text());
       }
     };
-    for (QAction* a : w.menuBar()->actions()) check(a->menu());
+    for (QAction* a : w.menuBar()->actions()) collect(a->menu());
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) captions.insert(b->text());
+
+    for (const auto& [caption, entry] : hm::Commands().PaneCommands()) {
+      if (caption == "登记测试") continue;  // this test's own command
+      QVERIFY2(captions.contains(QString::fromStdString(caption)), caption.c_str());
+    }
+    for (const auto& [caption, command] : hm::WindowCommands().All())
+      QVERIFY2(captions.contains(caption), qPrintable(caption));
+    for (const auto& [from, to] : hm::CaptionAliases()) {
+      QVERIFY2(captions.contains(QString::fromStdString(from)), from.c_str());
+      QVERIFY2(captions.contains(QString::fromStdString(to)), to.c_str());
+    }
+  }
+
+  void controlsOfRegisteredCommandsAreEnabled() {
+    TFrmmain w;
     // The shell's own commands are always there.
     for (QAction* a : topMenu(w, "系统")->actions()) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     for (QAction* a : topMenu(w, "帮助")->actions()) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    for (const char* caption : {"八字详批", "生辰信息", "称骨算命", "血型论命"})
+      QVERIFY2(menuEntry(topMenu(w, "算命"), caption)->isEnabled(), caption);
     QVERIFY(menuEntry(topMenu(w, "工具"), "生男生女")->isEnabled());
-    QCOMPARE(menuEntry(topMenu(w, "起名"), "起名宝典")->isEnabled(), TFrmmain::CommandAvailable("起名宝典"));
+    QVERIFY(menuEntry(topMenu(w, "工具"), "万年历法")->isEnabled());
+    QVERIFY(w.findChild<QPushButton*>("RzButton1")->isEnabled());
     for (const char* name : {"BtnQQ", "BtnService", "BtnExit"})
       QVERIFY2(w.findChild<QPushButton*>(name)->isEnabled(), name);
+    // An entry that carries no command stays grey.
+    QVERIFY(!menuEntry(topMenu(w, "算命"), "属相论命")->isEnabled());
   }
 
   void tabPagesHoldTheirButtonsInOrder() {
@@ -278,9 +306,8 @@ class TestMainWindow : public QObject {
         if (b->text() == text) return b;
       return static_cast<QPushButton*>(nullptr);
     };
-    QCOMPARE(button(0, "手机号码")->isEnabled(), TFrmmain::CommandAvailable("手机号码分析"));
-    QCOMPARE(button(0, "快速起名")->isEnabled(), TFrmmain::CommandAvailable("金钱卦"));
-    QCOMPARE(button(0, "八字详批")->isEnabled(), TFrmmain::CommandAvailable("八字分析"));
+    QVERIFY(button(0, "八字详批")->isEnabled());
+    QVERIFY(button(0, "万年历法")->isEnabled());
     // Buttons that carry no command stay grey even where a menu entry of the
     // same caption works.
     QVERIFY(!button(0, "四柱八字")->isEnabled());
@@ -327,6 +354,32 @@ class TestMainWindow : public QObject {
     QCOMPARE(w.findChild<QComboBox*>("SYear")->currentText(), QStringLiteral("2000"));
     QCOMPARE(w.State().record.GivenName, "明");
     QCOMPARE(w.focusWidget(), w.findChild<QLineEdit*>("NameA"));
+  }
+
+  // A store failure ends a reading quietly with its lines kept, unless the
+  // command lets it through to the error box.
+  void storeFailureReachesTheErrorBoxOnlyWhenTheCommandSaysSo() {
+    TFrmmain w;
+    w.show();
+    auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
+    auto failing = [](hm::MainState& s) {
+      s.pane.Clear();
+      s.pane.Add("写到一半");
+      s.pane.Show();
+      throw hm::StoreError("表 81 不存在");
+    };
+    {
+      hm::testing::ScopedPaneCommand quiet("查库测试", failing);
+      w.RunCommand("查库测试");
+      QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
+      QCOMPARE(memo->toPlainText(), QStringLiteral("写到一半"));
+    }
+    {
+      hm::testing::ScopedPaneCommand reported("查库测试", failing, hm::StoreFailure::Reported);
+      w.RunCommand("查库测试");
+      QCOMPARE(hm::ui::RecordedMessageBoxes(), QStringList({"衡木命理|表 81 不存在"}));
+    }
+    QVERIFY(!TFrmmain::CommandAvailable("查库测试"));
   }
 
   void fontSizesFollowTheListAndKeepColumnsAligned() {
@@ -482,6 +535,9 @@ class TestMainWindow : public QObject {
     hm::TFrmHelp missing(QStringLiteral("/nonexistent/guide.html"));
     QVERIFY(missing.Browser()->toPlainText().contains(QStringLiteral("/nonexistent/guide.html")));
   }
+
+ private:
+  std::optional<hm::testing::ScopedPaneCommand> entryCommand_;
 };
 
 QTEST_MAIN(TestMainWindow)

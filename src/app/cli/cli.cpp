@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
 #include "base/content.h"
 #include "base/dates.h"
 #include "base/errors.h"
+#include "base/text.h"
 
 namespace hm {
 
@@ -29,30 +31,41 @@ std::string executableDir() {
   return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
-CliVerbTable& verbs() {
-  static CliVerbTable t = [] {
-    CliVerbTable table;
-    RegisterBaseCli(table);
-    RegisterRunCli(table);
-    RegisterCalendarCli(table);
-    RegisterMonthCli(table);
-    return table;
-  }();
-  return t;
-}
-
 void printUsage(std::ostream& os) {
   os << "用法: hengmu-cli [--data-dir DIR] [--today YYYY-MM-DD] [登记选项] 命令 [参数...]\n";
   os << "登记选项: --surname 姓 --given 名 --sex 男|女 --blood A型 --calendar 生日公历|生日农历\n"
         "          --year 1980 --month 1 --day 1 --hour \"子 0\"\n";
   os << "命令:\n";
-  for (const auto& [name, info] : verbs()) os << "  " << info.usage << "\n";
+  constexpr std::size_t kUsageWidth = 24;
+  for (const auto& [name, verb] : Commands().Verbs()) {
+    std::string usage = verb.Usage();
+    if (usage.size() < kUsageWidth) usage.resize(kUsageWidth, ' ');
+    os << "  " << usage << " " << verb.summary << "\n";
+  }
+}
+
+// Takes the verb's flags out of its arguments, checks their number and cuts
+// each to the length its field allows.
+void prepareArgs(const CliVerb& verb, CliContext& ctx) {
+  std::vector<std::string> args;
+  for (std::string& a : ctx.args) {
+    if (std::find(verb.flags.begin(), verb.flags.end(), a) != verb.flags.end())
+      ctx.flags.push_back(std::move(a));
+    else
+      args.push_back(std::move(a));
+  }
+  if (args.size() < verb.MinArgs() || args.size() > verb.MaxArgs()) throw CliUsageError("用法: " + verb.Usage());
+  for (std::size_t k = 0; k < args.size() && !verb.args.empty(); ++k) {
+    const CliArg& spec = verb.args[std::min(k, verb.args.size() - 1)];
+    if (spec.maxBytes) args[k] = GbkTruncate(args[k], spec.maxBytes);
+  }
+  ctx.args = std::move(args);
 }
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
-  CliContext ctx{out, err, {}, {}};
+  CliContext ctx{out, err, {}, {}, {}};
   std::size_t i = 1;
   try {
     for (; i < argv.size(); ++i) {
@@ -93,9 +106,10 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
       PinClock(DateTime{*d, 0, 0, 0, 0});
     }
 
-    auto it = verbs().find(verb);
-    if (it == verbs().end()) throw CliUsageError("未知命令: " + verb);
-    return it->second.run(ctx);
+    const CliVerb* found = Commands().FindVerb(verb);
+    if (!found) throw CliUsageError("未知命令: " + verb);
+    prepareArgs(*found, ctx);
+    return found->run(ctx);
   } catch (const Notice& n) {
     err << "提示：" << n.what() << "\n";
     return 2;

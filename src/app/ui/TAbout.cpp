@@ -9,12 +9,7 @@
 
 namespace hm {
 
-TAbout::TAbout(QWidget* parent) : QDialog(parent) {
-  setObjectName("TAbout");
-  setWindowTitle(QStringLiteral("关于系统"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(321, 149);
-
+TAbout::TAbout(QWidget* parent) : SmallWindow(parent, "TAbout", QStringLiteral("关于系统"), QSize(321, 149)) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(12, 10, 12, 10);
   row->setSpacing(14);
@@ -47,11 +42,6 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
   text->addWidget(tel);
   text->addStretch(1);
   row->addLayout(text, 1);
-}
-
-void TAbout::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  ui::CentreOnScreen(this);
 }
 
 }  // namespace hm

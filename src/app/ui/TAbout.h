@@ -1,18 +1,15 @@
 // 关于系统: the program's name and how to reach its makers.
 #pragma once
 
-#include <QDialog>
+#include "ui/small_window.h"
 
 namespace hm {
 
-class TAbout : public QDialog {
+class TAbout : public ui::SmallWindow {
   Q_OBJECT
 
  public:
   explicit TAbout(QWidget* parent = nullptr);
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace hm

@@ -105,12 +105,8 @@ void ConceptionChartView::paintEvent(QPaintEvent*) {
   }
 }
 
-TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
-  setObjectName("TFrm_NanNv");
-  setWindowTitle(QStringLiteral("生男生女"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(594, 480);
-
+TFrm_NanNv::TFrm_NanNv(QWidget* parent)
+    : SmallWindow(parent, "TFrm_NanNv", QStringLiteral("生男生女"), QSize(594, 480), Placement::OverParent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   auto* note = new QLabel(

@@ -2,8 +2,9 @@
 // the lunar month of conception, in two parts, and a short article.
 #pragma once
 
-#include <QDialog>
 #include <QWidget>
+
+#include "ui/small_window.h"
 
 namespace hm {
 
@@ -30,7 +31,7 @@ class ConceptionChartView : public QWidget {
   QString title_;
 };
 
-class TFrm_NanNv : public QDialog {
+class TFrm_NanNv : public ui::SmallWindow {
   Q_OBJECT
 
  public:

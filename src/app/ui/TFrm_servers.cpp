@@ -18,12 +18,8 @@ QString block(const QString& heading, const QString& body) {
 
 }  // namespace
 
-TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
-  setObjectName("TFrm_servers");
-  setWindowTitle(QStringLiteral("客户服务"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(500, 390);
-
+TFrm_servers::TFrm_servers(QWidget* parent)
+    : SmallWindow(parent, "TFrm_servers", QStringLiteral("客户服务"), QSize(500, 390), Placement::OverParent) {
   const QString phone = QString::fromUtf8(contact::kPhone);
   const QString qq = QString::fromUtf8(contact::kQQ);
   const QString mail = QString::fromUtf8(contact::kMail);

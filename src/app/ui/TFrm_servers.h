@@ -1,11 +1,11 @@
 // 客户服务: the ways to reach the makers (business, telephone, QQ, mail).
 #pragma once
 
-#include <QDialog>
+#include "ui/small_window.h"
 
 namespace hm {
 
-class TFrm_servers : public QDialog {
+class TFrm_servers : public ui::SmallWindow {
   Q_OBJECT
 
  public:

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,12 +18,15 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
 
 namespace hm {
+
+namespace ui {
+class PaneView;
+}
 
 class TFrmmain : public QMainWindow {
   Q_OBJECT
@@ -68,15 +72,15 @@ class TFrmmain : public QMainWindow {
   void wireAction(QAction* action, const QString& caption, bool carriesCommand = true);
   void FormShow();
 
-  void runPaneCommand(const std::string& caption);
-  void runWindowCommand(const QString& caption);
+  // Runs a command between the fields and the state: the fields go in, the
+  // state's fields and pane come back, the focus moves where it asked.
+  void runGuarded(const std::function<void()>& command);
   void fieldsToState();
   void fieldsFromState();
   void showPane(int scrollRequestsBefore);
 
   MainState state_;
   std::unique_ptr<QPrinter> printer_;
-  std::vector<std::string> shownLines_;
   bool shownOnce_ = false;
 
   QLineEdit* NameA = nullptr;
@@ -88,7 +92,7 @@ class TFrmmain : public QMainWindow {
   QComboBox* SMonth = nullptr;
   QComboBox* Sday = nullptr;
   QComboBox* Shour = nullptr;
-  QPlainTextEdit* RzMemo1 = nullptr;
+  ui::PaneView* RzMemo1 = nullptr;
   QComboBox* CBFont = nullptr;
   QLabel* statusText_ = nullptr;
 };

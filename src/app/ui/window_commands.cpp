@@ -1,14 +1,23 @@
-#include "app/ui/window_commands.h"
+// Fills the window-command registry from every subsystem of the list.
+#include "ui/window_commands.h"
+
+#include "app/subsystems.h"
 
 namespace hm {
 
-WindowCommandTable& WindowCommands() {
-  static WindowCommandTable t = [] {
-    WindowCommandTable table;
-    RegisterAllWindowCommands(table);
-    return table;
+#define HENGMU_DECLARE_WINDOWS(Name) void Register##Name##Windows(WindowRegistry& registry);
+HENGMU_FOR_EACH_SUBSYSTEM(HENGMU_DECLARE_WINDOWS)
+#undef HENGMU_DECLARE_WINDOWS
+
+WindowRegistry& WindowCommands() {
+  static WindowRegistry registry = [] {
+    WindowRegistry r;
+#define HENGMU_REGISTER_WINDOWS(Name) Register##Name##Windows(r);
+    HENGMU_FOR_EACH_SUBSYSTEM(HENGMU_REGISTER_WINDOWS)
+#undef HENGMU_REGISTER_WINDOWS
+    return r;
   }();
-  return t;
+  return registry;
 }
 
 }  // namespace hm

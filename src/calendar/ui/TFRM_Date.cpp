@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "calendar/ui/up_down.h"
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 
 namespace hm {
@@ -36,20 +37,12 @@ void setTextColour(QLabel* label, const QColor& colour) {
 }
 
 QFont uiFont(int pointSize, bool bold = false) {
-  QFont f;
-  f.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei")});
-  f.setPointSize(pointSize);
-  f.setBold(bold);
-  return f;
+  return ui::CjkFont(pointSize, bold);
 }
 
 // The lunar line is set in a Song face where one is installed.
 QFont lunarFont() {
-  QFont f;
-  f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                 QStringLiteral("Noto Sans CJK SC")});
-  f.setPointSize(9);
-  return f;
+  return ui::CjkSerifFont(9);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
@@ -87,11 +80,8 @@ QPoint TFRM_Date::LunarLabelPos(int cell) {
   return {kGridLeft + c * kColumnStep, 73 + r * kRowStep};
 }
 
-TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent), view_(Today()) {
-  setObjectName(QStringLiteral("TFRM_Date"));
-  setWindowTitle(QStringLiteral("岚和日历"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(339, 319);
+TFRM_Date::TFRM_Date(QWidget* parent)
+    : SmallWindow(parent, "TFRM_Date", QStringLiteral("岚和日历"), QSize(339, 319)), view_(Today()) {
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
@@ -172,11 +162,8 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent), view_(Today()) {
 }
 
 void TFRM_Date::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) {
-    FormShow();
-    ui::CentreOnScreen(this);
-  }
+  SmallWindow::showEvent(event);
+  if (!event->spontaneous()) FormShow();
 }
 
 bool TFRM_Date::event(QEvent* event) {

@@ -4,10 +4,10 @@
 // day; year and month stepped by arrow buttons within 1901..2050.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "calendar/month_grid.h"
+#include "ui/small_window.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ namespace hm {
 
 class UpDown;
 
-class TFRM_Date : public QDialog {
+class TFRM_Date : public ui::SmallWindow {
   Q_OBJECT
 
  public:

@@ -1,14 +1,24 @@
-// The `run` verb: drives the main window's state with the entry options and
-// prints the pane after the last command.
+// Commands of the application shell: 新建测算 on the main window, and the
+// verbs of hengmu-cli that drive the main window (`run`) or the base layer
+// (`scramble`).
 #include <vector>
 
-#include "app/cli/cli.h"
 #include "app/main_state.h"
-#include "base/errors.h"
+#include "app/registry.h"
+#include "base/content.h"
 
 namespace hm {
 
 namespace {
+
+// 新建测算: an empty pane and empty name fields, the cursor in the surname;
+// the record keeps its values.
+void dxBarButton15Click(MainState& s) {
+  s.pane.Clear();
+  s.fields.NameA.clear();
+  s.fields.NameB.clear();
+  s.RequestFocus("NameA");
+}
 
 // The entry options set the fields of the input strip as the user would type
 // them; options left out keep the strip's defaults.
@@ -25,12 +35,13 @@ void fillFields(const CliContext& c, EntryFields& f) {
   f.Shour = c.Option("hour", f.Shour);
 }
 
-int runCaptions(CliContext& c) {
-  if (c.args.empty()) throw CliUsageError("用法: run CAPTION [CAPTION...]");
+// `run`: drives the main window's state with the entry options and prints
+// the pane after the last command.
+int runVerb(CliContext& c) {
   // Every caption is checked before the first one runs, so a mistyped name
   // at the end does not leave half a session behind.
   for (const auto& caption : c.args) {
-    if (!FindPaneCommand(caption)) {
+    if (!Commands().FindPaneCommand(caption)) {
       c.err << "未实现的命令: " << caption << "\n";
       return 1;
     }
@@ -43,10 +54,17 @@ int runCaptions(CliContext& c) {
   return 0;
 }
 
+int scrambleVerb(CliContext& c) {
+  c.out << ScrambleText(c.args[0]) << "\n";
+  return 0;
+}
+
 }  // namespace
 
-void RegisterRunCli(CliVerbTable& table) {
-  table["run"] = {runCaptions, "run CAPTION [CAPTION...] 按主窗口的命令名依次执行, 输出结果窗格"};
+void RegisterShellCommands(CommandRegistry& r) {
+  r.AddPaneCommand("新建测算", dxBarButton15Click);
+  r.AddVerb({"run", {{"CAPTION", 0, false, true}}, {}, "按主窗口的命令名依次执行, 输出结果窗格", runVerb});
+  r.AddVerb({"scramble", {{"TEXT"}}, {}, "存储用的加扰十六进制文本", scrambleVerb});
 }
 
 }  // namespace hm

@@ -1,6 +1,8 @@
-// The Four Pillars commands of the main window.
+// The Four Pillars commands of the main window: the report and the three
+// detailed readings, all written into the result pane.
 #include "app/birth_entry.h"
-#include "app/commands.h"
+#include "app/main_state.h"
+#include "app/registry.h"
 #include "base/text.h"
 #include "bazi/bazi_report.h"
 #include "bazi/birth_summary.h"
@@ -11,28 +13,24 @@ namespace hm {
 
 namespace {
 
-// The chart of the last computation stays with the window.
-PillarChart& chartOf(MainState& s) {
-  return s.Slot<PillarChart>("bazi.chart");
-}
-
 MessageSink messagesOf(MainState& s) {
   return [&s](const std::string& text) { s.ShowMessage(text); };
 }
 
-// 八字分析 / 八字详批: the full report, shown from its first line.
+// 八字详批 (and the strip's 八字分析): the full report, shown from its first
+// line. The chart of the computation stays with the window.
 void RzButton1Click(MainState& s) {
   ReadBirthEntry(s.fields, s.record, true, true);
   // The sex is not part of the record: the field is read when the chart is
   // computed.
-  BaziReport(s.record, Trim(s.fields.Sex), chartOf(s), s.pane, messagesOf(s));
+  BaziReport(s.record, Trim(s.fields.Sex), s.Slot<PillarChart>(), s.pane, messagesOf(s));
   s.pane.Show();
   ScrollToTop(s.pane);
 }
 
 void runDetailed(MainState& s, DetailedVariant variant) {
   ReadBirthEntry(s.fields, s.record, true, true);
-  DetailedReading(variant, s.record, Trim(s.fields.Sex), chartOf(s), s.pane, messagesOf(s));
+  DetailedReading(variant, s.record, Trim(s.fields.Sex), s.Slot<PillarChart>(), s.pane, messagesOf(s));
   s.pane.Show();
 }
 
@@ -48,12 +46,11 @@ void dxBarButton10Click(MainState& s) {
 
 }  // namespace
 
-void RegisterBaziCommands(PaneCommandTable& table) {
-  table["八字分析"] = RzButton1Click;
-  table["八字详批"] = RzButton1Click;
-  table["生辰信息"] = dxBarButton80Click;
-  table["称骨算命"] = dxBarButton8Click;
-  table["血型论命"] = dxBarButton10Click;
+void RegisterBaziCommands(CommandRegistry& r) {
+  r.AddPaneCommand("八字详批", RzButton1Click);
+  r.AddPaneCommand("生辰信息", dxBarButton80Click);
+  r.AddPaneCommand("称骨算命", dxBarButton8Click);
+  r.AddPaneCommand("血型论命", dxBarButton10Click);
 }
 
 }  // namespace hm

@@ -1,0 +1,38 @@
+// The view of a result pane: a read-only fixed-width text area that shows
+// the lines of a core Pane, returns to the first line when the pane asks for
+// it, follows a chosen font size and prints in that font. The main window and
+// the reading windows with a pane of their own share it.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+#include <vector>
+
+class QPrinter;
+
+namespace hm {
+class Pane;
+}
+
+namespace hm::ui {
+
+class PaneView : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  PaneView(QWidget* parent, int points);
+
+  // Shows the pane's lines (the text is replaced only when they changed, so
+  // the reader's place is kept) and returns to the first line when the pane
+  // asked for it since scrollRequestsBefore. Visibility is the window's.
+  void ShowPane(const Pane& pane, int scrollRequestsBefore);
+  // The report face at this size; printing follows it.
+  void SetPointSize(int points);
+  // Prints the lines in the view's current font.
+  void Print(QPrinter* printer);
+
+ private:
+  std::vector<std::string> shownLines_;
+};
+
+}  // namespace hm::ui
