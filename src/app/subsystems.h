@@ -8,4 +8,5 @@
 #define HENGMU_FOR_EACH_SUBSYSTEM(X) \
   X(Shell)    /* src/app      */     \
   X(Calendar) /* src/calendar */     \
-  X(Bazi)     /* src/bazi     */
+  X(Bazi)     /* src/bazi     */     \
+  X(Names)    /* src/names    */
