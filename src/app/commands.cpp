@@ -6,6 +6,7 @@
 #include "app/main_state.h"
 #include "app/registry.h"
 #include "base/content.h"
+#include "base/text.h"
 
 namespace hm {
 
@@ -21,10 +22,11 @@ void dxBarButton15Click(MainState& s) {
 }
 
 // The entry options set the fields of the input strip as the user would type
-// them; options left out keep the strip's defaults.
+// or paste them: the name fields hold four GBK bytes, as in the window;
+// options left out keep the strip's defaults.
 void fillFields(const CliContext& c, EntryFields& f) {
-  f.NameA = c.Option("surname", f.NameA);
-  f.NameB = c.Option("given", f.NameB);
+  f.NameA = GbkTruncate(c.Option("surname", f.NameA), kNameFieldBytes);
+  f.NameB = GbkTruncate(c.Option("given", f.NameB), kNameFieldBytes);
   f.Sex = c.Option("sex", f.Sex);
   f.Xuxing = c.Option("blood", f.Xuxing);
   f.ComDate = c.Option("calendar", f.ComDate);

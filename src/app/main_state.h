@@ -3,6 +3,7 @@
 // The desktop window and the CLI's `run` drive this same class.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,10 @@
 #include "base/pane.h"
 
 namespace hm {
+
+// The surname and given-name fields hold at most this many GBK bytes (two
+// Chinese characters).
+inline constexpr std::size_t kNameFieldBytes = 4;
 
 // The input strip's fields, as typed (untrimmed).
 struct EntryFields {

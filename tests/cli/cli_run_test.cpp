@@ -47,6 +47,13 @@ TEST_F(RunVerb, EntryOptionsReachTheFieldsAndCaptionsShareOneState) {
   EXPECT_EQ(defaults.out, "李四 1980-1-1 己未(羊)十一月十四 子0\n");
 }
 
+// The name options act like text pasted into the four-byte name fields.
+TEST_F(RunVerb, NameOptionsAreCutLikeTheNameFields) {
+  auto r = run({"--surname", "欧阳修", "--given", "ab王c", "run", "登记测试"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, r.out.find(' ')), "欧阳ab王");
+}
+
 TEST_F(RunVerb, NoticeAndConversionErrorEndTheRun) {
   auto notice = run({"--surname", "王", "run", "登记测试"});
   EXPECT_EQ(notice.status, 2);

@@ -228,11 +228,11 @@ QWidget* TFrmmain::buildEntryStrip() {
   NameA = new QLineEdit(strip);
   NameA->setObjectName("NameA");
   NameA->setFixedWidth(64);
-  ui::LimitGbkBytes(NameA, 4);
+  ui::LimitGbkBytes(NameA, kNameFieldBytes);
   NameB = new QLineEdit(strip);
   NameB->setObjectName("NameB");
   NameB->setFixedWidth(64);
-  ui::LimitGbkBytes(NameB, 4);
+  ui::LimitGbkBytes(NameB, kNameFieldBytes);
   Sex = editableCombo("Sex", {"男", "女"}, "男", 52, strip);
   Xuxing = editableCombo("Xuxing", {"A型", "B型", "O型", "AB型"}, "A型", 64, strip);
   ComDate = editableCombo("ComDate", {"生日公历", "生日农历"}, "生日公历", 96, strip);
