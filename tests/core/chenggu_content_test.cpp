@@ -1,8 +1,10 @@
 // The bone-weight tables of the built store: the traditional weights under
-// the decimal keys the reading asks with, and a verse for every total they can make.
+// the decimal keys the reading asks with, a verse for every total they can
+// make, and the shape of the verses.
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,6 +78,65 @@ TEST_F(ChengguContentTest, EveryReachableWeightHasItsVerse) {
     ASSERT_EQ(q.RecordCount(), 1) << "weight key " << k;
     EXPECT_FALSE(q.Text(0).empty()) << k;
     EXPECT_FALSE(q.Text(1).empty()) << k;
+  }
+}
+
+// The lines of a verse "L1，L2，L3，L4。"; empty when the punctuation is not
+// exactly that.
+std::vector<std::string> verseLines(const std::string& verse) {
+  const std::string comma = "，", stop = "。";
+  if (verse.size() < stop.size() || verse.compare(verse.size() - stop.size(), stop.size(), stop) != 0) return {};
+  const std::string body = verse.substr(0, verse.size() - stop.size());
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = body.find(comma, from)) != std::string::npos; from = at + comma.size())
+    lines.push_back(body.substr(from, at - from));
+  lines.push_back(body.substr(from));
+  return lines.size() == 4 ? lines : std::vector<std::string>{};
+}
+
+// True when the text is exactly seven CJK ideographs (U+4E00 to U+9FFF, three
+// UTF-8 bytes each): no punctuation, blank, digit or Latin letter slips in.
+bool isSevenHanzi(const std::string& line) {
+  if (line.size() != 21) return false;
+  for (std::size_t i = 0; i < line.size(); i += 3) {
+    const auto b0 = static_cast<unsigned char>(line[i]), b1 = static_cast<unsigned char>(line[i + 1]),
+               b2 = static_cast<unsigned char>(line[i + 2]);
+    if ((b0 & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return false;
+    const unsigned cp = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+    if (cp < 0x4E00 || cp > 0x9FFF) return false;
+  }
+  return true;
+}
+
+TEST(ChengguVerseShapeTest, HelpersRejectNearMisses) {
+  const std::string good = "一二三四五六七，一二三四五六七，一二三四五六七，一二三四五六七。";
+  EXPECT_EQ(verseLines(good).size(), 4u);
+  EXPECT_TRUE(verseLines("一二三四五六七，一二三四五六七，一二三四五六七。").empty());
+  EXPECT_TRUE(verseLines("一二三四五六七，一二三四五六七，一二三四五六七，一二三四五六七").empty());
+  EXPECT_TRUE(isSevenHanzi("一二三四五六七"));
+  EXPECT_FALSE(isSevenHanzi("一二三四五六"));
+  EXPECT_FALSE(isSevenHanzi("一二三四五六。"));
+  EXPECT_FALSE(isSevenHanzi("一二三四五六七八"));
+  EXPECT_FALSE(isSevenHanzi("一二三四五六ab7"));
+}
+
+// Every verse is four lines of seven characters joined by "，" and closed by
+// "。", and no line serves two weights.
+TEST_F(ChengguContentTest, VersesAreFourLinesOfSevenCharacters) {
+  ContentQuery q(ContentFile::Dream, "select weight, content from chenggu");
+  q.Open();
+  ASSERT_GT(q.RecordCount(), 0);
+  std::map<std::string, std::string> lineOwner;
+  for (; !q.Eof(); q.Next()) {
+    const std::string weight = q.Text(0), verse = q.Text(1);
+    const auto lines = verseLines(verse);
+    ASSERT_EQ(lines.size(), 4u) << weight << ": " << verse;
+    for (const auto& line : lines) {
+      EXPECT_TRUE(isSevenHanzi(line)) << weight << ": " << line;
+      auto [it, fresh] = lineOwner.emplace(line, weight);
+      EXPECT_TRUE(fresh) << line << " is in the verses of " << it->second << " and " << weight;
+    }
   }
 }
 
