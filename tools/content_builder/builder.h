@@ -28,6 +28,8 @@ struct Table {
   std::string source;  // the .tsv it came from ("" when none)
   // Rows in column order of def.columns, values as plain text.
   std::vector<std::vector<std::string>> rows;
+  // The line of the source each row came from (1-based), for messages.
+  std::vector<int> lines;
   int ColumnIndex(const std::string& name) const;
 };
 
