@@ -58,5 +58,7 @@ DateTime Now();
 Date Today();
 void PinClock(const DateTime& moment);
 void UnpinClock();
+// The moment the clock is pinned to; nothing while it runs free.
+std::optional<DateTime> PinnedClock();
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/pane.h"
 #include "base/text.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
@@ -46,18 +47,8 @@ TEST(TextHelpers, SplitLinesAcceptsEveryLineEnd) {
 TEST(Conversion, IntegerAndDateMessages) {
   EXPECT_EQ(ToInt("1980"), 1980);
   EXPECT_EQ(ToInt(" -3"), -3);
-  try {
-    ToInt("19x0");
-    FAIL();
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'19x0' is not a valid integer value");
-  }
-  try {
-    ParseDate("1980-2-30");
-    FAIL();
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'1980-2-30' is not a valid date");
-  }
+  EXPECT_THROW_MSG(ToInt("19x0"), ConversionError, "'19x0' is not a valid integer value");
+  EXPECT_THROW_MSG(ParseDate("1980-2-30"), ConversionError, "'1980-2-30' is not a valid date");
   EXPECT_EQ(ParseDate("1980-1-5"), (Date{1980, 1, 5}));
   EXPECT_EQ(ParseDate("1980-01-05"), (Date{1980, 1, 5}));
   EXPECT_FALSE(TryParseDate("1980-001-05"));

@@ -13,14 +13,14 @@
 #include "bazi/element_tally.h"
 #include "bazi/personality.h"
 #include "bazi/personality_texts.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
 
-class ChartTest : public ::testing::Test {
+class ChartTest : public testing::StoreTest {
  protected:
-  void SetUp() override { SetContentDir(HENGMU_FIXTURES_DIR "/bazi"); }
-  void TearDown() override { SetContentDir(HENGMU_BIN_DIR); }
+  ChartTest() : StoreTest(testing::FixtureStore("bazi")) {}
 };
 
 std::string luckTexts(const PillarChart& c) {
@@ -216,7 +216,7 @@ TEST(AgeTextTest, TwoDigitsAtLeast) {
 }
 
 TEST(BirthSummaryTest, SummaryLineAndItsConversionError) {
-  PinClock(DateTime{Date{2024, 1, 1}, 0, 0, 0, 0});
+  const testing::ScopedClock clock(DateTime{Date{2024, 1, 1}, 0, 0, 0, 0});
   BirthRecord r;
   r.Surname = "王";
   r.GivenName = "明";
@@ -238,14 +238,8 @@ TEST(BirthSummaryTest, SummaryLineAndItsConversionError) {
 
   // A two-digit year: the age cannot be counted and the pane stays as it is.
   r.SolarDateText = "80-1-5";
-  try {
-    WriteBirthSummary(r, pane);
-    ADD_FAILURE() << "no conversion error";
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'80-1' is not a valid integer value");
-  }
+  EXPECT_THROW_MSG(WriteBirthSummary(r, pane), ConversionError, "'80-1' is not a valid integer value");
   EXPECT_EQ(pane.Lines().size(), 2u);
-  UnpinClock();
 }
 
 TEST(PersonalityTablesTest, SlotsJoinAndUnknownKeys) {

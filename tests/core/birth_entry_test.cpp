@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
@@ -24,15 +25,6 @@ EntryFields person(const char* year, const char* month, const char* day, const c
   f.ComDateIndex = calendarItem;
   f.ComDate = calendarItem == 0 ? "生日公历" : calendarItem == 1 ? "生日农历" : "农历生日";
   return f;
-}
-
-std::string noticeOf(const EntryFields& f, BirthRecord& r, bool blood = true, bool lunar = true) {
-  try {
-    ReadBirthEntry(f, r, blood, lunar);
-  } catch (const Notice& n) {
-    return n.what();
-  }
-  return "";
 }
 
 struct Derived {
@@ -127,11 +119,11 @@ TEST(BirthEntry, EmptyFieldsAreReportedInOrder) {
   };
   for (const Step& s : steps) {
     BirthRecord r;
-    EXPECT_EQ(noticeOf(f, r), s.notice);
+    EXPECT_THROW_MSG(ReadBirthEntry(f, r, true, true), Notice, s.notice);
     f.*s.field = s.value;
   }
   BirthRecord r;
-  EXPECT_EQ(noticeOf(f, r), "");
+  EXPECT_NO_THROW(ReadBirthEntry(f, r, true, true));
   EXPECT_EQ(r.Surname, "王");  // trimmed
 }
 
@@ -141,7 +133,7 @@ TEST(BirthEntry, FailedGivenNameCheckKeepsNewSurnameAndEarlierReading) {
   EntryFields next = person("2000", "1", "1", "子 0", 1);
   next.NameA = "李";
   next.NameB = "  ";
-  EXPECT_EQ(noticeOf(next, r), "名不能为空!");
+  EXPECT_THROW_MSG(ReadBirthEntry(next, r, true, true), Notice, "名不能为空!");
   EXPECT_EQ(r.Surname, "李");
   EXPECT_EQ(r.GivenName, "小明");
   EXPECT_EQ(r.SolarDateText, "1980-1-5");
@@ -160,14 +152,10 @@ TEST(BirthEntry, DatesThatDoNotConvertRaiseThePlatformMessage) {
       {person("2000", "正", "1", "子 0", 1), "'正' is not a valid integer value"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
     BirthRecord r;
-    try {
-      ReadBirthEntry(c.fields, r, true, true);
-      ADD_FAILURE() << "accepted " << c.message;
-    } catch (const ConversionError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-      EXPECT_EQ(r.SolarDateText, "");
-    }
+    EXPECT_THROW_MSG(ReadBirthEntry(c.fields, r, true, true), ConversionError, c.message);
+    EXPECT_EQ(r.SolarDateText, "");
   }
 }
 
@@ -187,7 +175,7 @@ TEST(BirthEntry, DatesOutsideTheCalendarOrMissingFromItAreRefused) {
     SCOPED_TRACE(f.SYear + "-" + f.SMonth + "-" + f.Sday + " " + f.ComDate);
     BirthRecord r;
     ReadBirthEntry(person("1980", "1", "5"), r, true, true);
-    EXPECT_EQ(noticeOf(f, r), "出生日期超出范围或不存在!");
+    EXPECT_THROW_MSG(ReadBirthEntry(f, r, true, true), Notice, "出生日期超出范围或不存在!");
     // Nothing converted is replaced by the refused date.
     EXPECT_EQ(r.SolarDateText, "1980-1-5");
     EXPECT_EQ(r.LunarText, "己未(羊)十一月十八");
