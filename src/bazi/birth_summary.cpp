@@ -2,14 +2,13 @@
 
 #include "base/dates.h"
 #include "base/text.h"
-#include "bazi/chars.h"
 
 namespace hm {
 
 void WriteBirthSummary(const BirthRecord& record, Pane& pane) {
   // Only the years are compared: a birth on 31 December is a year old on
   // the next 1 January.
-  const int age = Today().year - ToInt(bazi::Utf8Prefix(record.SolarDateText, 4));
+  const int age = Today().year - ToInt(Utf8Truncate(record.SolarDateText, 4));
   const std::string date = FormatDate(ParseDate(record.SolarDateText));
   const std::string hour = Trim(GbkSlice(record.HourText, 4, 2));
 
