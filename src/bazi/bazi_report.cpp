@@ -69,9 +69,7 @@ void writeYearsTable(int lunarYear, int a, Pane& pane) {
 void writeMinorLuck(const PillarChart& c, int lunarYear, int a, Pane& pane) {
   // 小运 runs from the hour pillar, with the luck's direction.
   const int s = c.ReverseLuck ? -1 : 1;
-  const auto xy = [&](int n) {
-    return Pillar{WrapIndex(c.HourPillar.Stem + s * n, 10), WrapIndex(c.HourPillar.Branch + s * n, 12)}.Text();
-  };
+  const auto xy = [&](int n) { return c.HourPillar.Next(s * n).Text(); };
   const auto ag = [&](int x) { return AgeText(lunarYear + x, lunarYear); };
   for (int i = 0; i <= 9; ++i) {
     std::string pillars;
