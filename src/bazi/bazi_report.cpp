@@ -138,7 +138,7 @@ void writeReport(const BirthRecord& record, std::string_view sex, PillarChart& c
   pane.Add("");
   pane.Add("十神：" + tenGodOf(yearStem) + "   " + tenGodOf(monthStem) + "   日元   " + tenGodOf(hourStem));
   pane.Add(bazi::PillarsLine(chart));
-  writeHiddenStems(chart, Date{inputs.year, inputs.month, inputs.day}, dayStem, pane);
+  writeHiddenStems(chart, record.SolarDate, dayStem, pane);
   pane.Add("");
   const std::string elements = bazi::ElementsText(chart);
   pane.Add("五行：" + elements);
@@ -151,13 +151,12 @@ void writeReport(const BirthRecord& record, std::string_view sex, PillarChart& c
   const int startAge = ToInt(chart.LuckStartAgeText);
   pane.Add(bazi::LuckAgesLine(chart));
   // Here the luck years count from the solar birth year.
-  const int solarYear = ToInt(record.YearText);
   std::string from = "始于：" + record.YearText;
-  for (int k = 0; k <= 8; ++k) from += "   " + std::to_string(solarYear + startAge + 10 * k);
+  for (int k = 0; k <= 8; ++k) from += "   " + std::to_string(record.SolarDate.year + startAge + 10 * k);
   pane.Add(from);
   pane.Add("");
 
-  const int lunarYear = ToInt(record.LunarYearNumber);
+  const int lunarYear = record.Lunar.Year;
   writeYearsTable(lunarYear, startAge, pane);
   pane.Add("");
 
@@ -173,7 +172,7 @@ void writeReport(const BirthRecord& record, std::string_view sex, PillarChart& c
   pane.Add("");
 
   const std::string dayElement = ElementOf(dayStem);
-  const Season season = seasonOfMonth(ToInt(record.MonthText));
+  const Season season = seasonOfMonth(record.SolarDate.month);
   pane.Add("四季用神：日主天干" + dayElement + season.text + SeasonUsefulGodText(dayElement, season.character) + "。");
   pane.Add("");
   pane.Add("穷通宝鉴调候用神：" + dayStem + dayElement + "生于" + monthBranch + "月，" +
