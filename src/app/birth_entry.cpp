@@ -66,8 +66,10 @@ void ReadBirthEntry(const EntryFields& fields, BirthRecord& record, bool bloodTy
     record.DayText = solarText.substr(8, 2);
   }
   record.SolarDateText = solarText;
+  record.SolarDate = solar;
   const std::string yearText = YearGanZhiText(lunar.Year - 1864);
   record.LunarText = yearText + LunarMonthName(lunar.Month, lunar.IsLeap) + LunarDayName(lunar.Day);
+  record.Lunar = lunar;
   // 己未(羊): the animal sits in GBK bytes 6 and 7.
   record.Animal = GbkSlice(Trim(yearText), 6, 2);
   record.MonthDayKey = std::to_string(solar.month) + twoDigits(solar.day);

@@ -143,5 +143,8 @@ void PinClock(const DateTime& moment) {
 void UnpinClock() {
   g_pinned.reset();
 }
+std::optional<DateTime> PinnedClock() {
+  return g_pinned;
+}
 
 }  // namespace hm

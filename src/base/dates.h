@@ -1,5 +1,5 @@
-// Calendar dates as whole days, the fixed date-text formats, and the clock
-// that the CLI's --today and the tests can pin.
+// Calendar dates as whole days, the plain lunar date, the fixed date-text
+// formats, and the clock that the CLI's --today and the tests can pin.
 #pragma once
 
 #include <compare>
@@ -16,6 +16,16 @@ struct Date {
   int month = 0;
   int day = 0;
   auto operator<=>(const Date&) const = default;
+};
+
+// A date of the lunar calendar: Year, Month 1..12, Day 1..30, IsLeap; all
+// zero is the failure value. calendar/lunar.h converts it.
+struct LunarDate {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+  bool IsLeap = false;
+  bool operator==(const LunarDate&) const = default;
 };
 
 bool IsLeapYear(int year);
@@ -58,5 +68,7 @@ DateTime Now();
 Date Today();
 void PinClock(const DateTime& moment);
 void UnpinClock();
+// The moment the clock is pinned to; nothing while it runs free.
+std::optional<DateTime> PinnedClock();
 
 }  // namespace hm

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <stdexcept>
@@ -40,15 +41,6 @@ iconv_t fromGbk() {
   return cd.get();
 }
 
-// Length of the UTF-8 sequence starting with lead byte c (1 for a stray byte).
-std::size_t utf8SeqLen(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) return 2;
-  if ((c & 0xF0) == 0xE0) return 3;
-  if ((c & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
 // Converts one chunk; returns false if the converter rejects it.
 bool convertChunk(iconv_t cd, std::string_view in, std::string& out) {
   char buf[16];
@@ -62,6 +54,14 @@ bool convertChunk(iconv_t cd, std::string_view in, std::string& out) {
 }
 
 }  // namespace
+
+std::size_t Utf8CharLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 1;
+}
 
 std::string Trim(std::string_view text) {
   std::size_t b = 0;
@@ -83,7 +83,7 @@ std::string ToGbk(std::string_view utf8) {
       ++i;
       continue;
     }
-    std::size_t n = utf8SeqLen(c);
+    std::size_t n = Utf8CharLength(c);
     if (i + n > utf8.size() || !convertChunk(cd, utf8.substr(i, n), out)) {
       out.push_back('?');
       cd = toGbk();
@@ -100,7 +100,7 @@ bool IsGbkEncodable(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = utf8SeqLen(c);
+    std::size_t n = Utf8CharLength(c);
     if (c >= 0x80 && !convertChunk(cd, utf8.substr(i, n), scratch)) return false;
     i += n;
   }
@@ -150,13 +150,27 @@ std::string GbkTruncate(std::string_view utf8, std::size_t maxBytes) {
   std::size_t used = 0;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    std::size_t n = utf8SeqLen(static_cast<unsigned char>(utf8[i]));
+    std::size_t n = Utf8CharLength(static_cast<unsigned char>(utf8[i]));
     std::size_t w = GbkLength(utf8.substr(i, n));
     if (used + w > maxBytes) break;
     used += w;
     i += n;
   }
   return std::string(utf8.substr(0, i));
+}
+
+std::string_view GbkWidthTruncate(std::string_view utf8, std::size_t maxBytes) {
+  std::size_t i = 0;
+  std::size_t used = 0;
+  while (i < utf8.size()) {
+    const std::size_t n = Utf8CharLength(static_cast<unsigned char>(utf8[i]));
+    const std::size_t w = n == 1 ? 1 : 2;
+    if (used + w > maxBytes) break;
+    used += w;
+    i += n;
+  }
+  // A character cut short at the end of the text still counts whole.
+  return utf8.substr(0, std::min(i, utf8.size()));
 }
 
 bool TryToInt(std::string_view text, int& value) {
@@ -245,6 +259,23 @@ std::size_t Utf8Length(std::string_view utf8) {
   for (unsigned char c : utf8)
     if ((c & 0xC0) != 0x80) ++n;
   return n;
+}
+
+std::string Utf8Truncate(std::string_view utf8, std::size_t maxChars) {
+  // Every byte that is no continuation byte starts a character; the cut
+  // falls before the start of character maxChars + 1.
+  std::size_t i = 0;
+  for (std::size_t seen = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+      if (seen == maxChars) break;
+      ++seen;
+    }
+  }
+  return std::string(utf8.substr(0, i));
+}
+
+bool ContainsText(std::string_view text, std::string_view part) {
+  return !part.empty() && text.find(part) != std::string_view::npos;
 }
 
 }  // namespace hm

@@ -1,5 +1,5 @@
-// Text helpers: trimming, integer reading, and the GBK view of UTF-8 text
-// that the readings use when they count or cut bytes.
+// Text helpers: trimming, integer reading, cutting UTF-8 text by characters,
+// and the GBK view of it that the readings use when they count or cut bytes.
 #pragma once
 
 #include <string>
@@ -29,6 +29,9 @@ std::string GbkSlice(std::string_view utf8, std::size_t start, std::size_t count
 // The longest prefix of the text whose GBK form fits into maxBytes bytes,
 // never splitting a character.
 std::string GbkTruncate(std::string_view utf8, std::size_t maxBytes);
+// GbkTruncate without converting, for text that came from GBK: one byte for
+// ASCII and stray bytes, two for any other character. A view into the text.
+std::string_view GbkWidthTruncate(std::string_view utf8, std::size_t maxBytes);
 
 // Reads a decimal integer (optional blanks before, optional sign). Throws
 // ConversionError "'TEXT' is not a valid integer value".
@@ -45,5 +48,13 @@ bool IsValidUtf8(std::string_view text);
 
 // Number of Unicode characters of a UTF-8 text.
 std::size_t Utf8Length(std::string_view utf8);
+// Bytes of the UTF-8 character that starts with this byte (1 for a byte that starts none).
+std::size_t Utf8CharLength(unsigned char lead);
+// The first maxChars characters of a UTF-8 text, counted as Utf8Length counts them.
+std::string Utf8Truncate(std::string_view utf8, std::size_t maxChars);
+
+// True when part occurs in text. An empty part occurs nowhere, as a position
+// search reports it (the rule files rely on that).
+bool ContainsText(std::string_view text, std::string_view part);
 
 }  // namespace hm

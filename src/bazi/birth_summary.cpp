@@ -2,15 +2,14 @@
 
 #include "base/dates.h"
 #include "base/text.h"
-#include "bazi/chars.h"
 
 namespace hm {
 
 void WriteBirthSummary(const BirthRecord& record, Pane& pane) {
   // Only the years are compared: a birth on 31 December is a year old on
   // the next 1 January.
-  const int age = Today().year - ToInt(bazi::Utf8Prefix(record.SolarDateText, 4));
-  const std::string date = FormatDate(ParseDate(record.SolarDateText));
+  const int age = Today().year - record.SolarDate.year;
+  const std::string date = FormatDate(record.SolarDate);
   const std::string hour = Trim(GbkSlice(record.HourText, 4, 2));
 
   std::string line = record.Surname + record.GivenName;
@@ -36,7 +35,7 @@ std::string AgeText(int year, int lunarYear) {
 }
 
 std::string AgeText(int year, const BirthRecord& record) {
-  return AgeText(year, ToInt(record.LunarYearNumber));
+  return AgeText(year, record.Lunar.Year);
 }
 
 }  // namespace hm

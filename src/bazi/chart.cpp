@@ -32,6 +32,13 @@ void lookupInto(const char* sql, const std::string& key, std::string& value) {
   }
 }
 
+// 胎元, the conception pillar: "月干进一位，月支进三位", the stem one after
+// the month stem on the branch three after the month branch. It is no step
+// in the sixty cycle, where stem and branch move together.
+Pillar conceptionPillarOf(const Pillar& month) {
+  return Pillar{WrapIndex(month.Stem + 1, 10), WrapIndex(month.Branch + 3, 12)};
+}
+
 bool isJieDay(const Date& d) {
   return IsJieTerm(Trim(SolarTermOfDate(d)));
 }
@@ -90,9 +97,7 @@ bool ComputeChart(PillarChart& chart, int year, int month, int day, int hour, st
   c.DayPillar = DayPillarOf(birth);
   c.HourPillar = HourPillarOf(c.DayPillar, hour);
 
-  // 胎元: the stem after the month stem on the branch three after the month
-  // branch ("月干进一位，月支进三位").
-  c.ConceptionPillar = Pillar{WrapIndex(c.MonthPillar.Stem + 1, 10), WrapIndex(c.MonthPillar.Branch + 3, 12)};
+  c.ConceptionPillar = conceptionPillarOf(c.MonthPillar);
 
   // 阳男阴女顺行，阴男阳女逆行: odd stem indexes are the yin stems.
   const bool male = sex == "男";
@@ -114,12 +119,14 @@ bool ComputeChart(PillarChart& chart, int year, int month, int day, int hour, st
   c.HiddenStems[2] = HiddenStemsTable[c.DayPillar.Branch];
   c.HiddenStems[3] = HiddenStemsTable[c.HourPillar.Branch];
 
+  // The luck pillars walk the sixty cycle from the month pillar, in the
+  // luck's direction.
   const int step = c.ReverseLuck ? -1 : 1;
   c.LuckNaYinLine = "纳音：";
   c.LuckTenGodLine = "十神：";
   const std::string dayStem = StemName(c.DayPillar.Stem);
   for (int k = 0; k < 10; ++k) {
-    const Pillar p{WrapIndex(c.MonthPillar.Stem + step * k, 10), WrapIndex(c.MonthPillar.Branch + step * k, 12)};
+    const Pillar p = c.MonthPillar.Next(step * k);
     c.LuckPillars[static_cast<std::size_t>(k)] = p;
     if (k > 0) c.LuckLine += "   ";
     c.LuckLine += p.Text();

@@ -35,10 +35,9 @@ void writeReading(DetailedVariant variant, const BirthRecord& r, std::string_vie
   pane.Add(bazi::LuckAgesLine(c));
   pane.Add("");
   // Here the luck years count from the lunar birth year.
-  const int a = ToInt(c.LuckStartAgeText);
-  const int lunarYear = ToInt(r.LunarYearNumber);
+  const int startAge = ToInt(c.LuckStartAgeText);
   std::string from = "始于：" + r.LunarYearNumber;
-  for (int k = 0; k <= 8; ++k) from += "   " + std::to_string(lunarYear + a + 10 * k);
+  for (int k = 0; k <= 8; ++k) from += "   " + std::to_string(r.Lunar.Year + startAge + 10 * k);
   pane.Add(from);
   pane.Add("");
   pane.Add("八字五行个数：" + FiveElementTally(elements));

@@ -51,11 +51,11 @@ std::string AnnualFortuneText(const std::string& animal) {
 namespace bazi {
 
 ChartInputs ChartInputsOf(const BirthRecord& r) {
-  return ChartInputs{ToInt(r.YearText), ToInt(r.MonthText), ToInt(r.DayText), ToInt(r.HourNumber)};
+  return ChartInputs{r.SolarDate.year, r.SolarDate.month, r.SolarDate.day, ToInt(r.HourNumber)};
 }
 
 std::string HeaderLine(const BirthRecord& r, std::string_view sex) {
-  const int age = Today().year - ParseDate(r.SolarDateText).year;
+  const int age = Today().year - r.SolarDate.year;
   std::string line = "姓名：" + r.Surname + r.GivenName;
   line += "  性别：" + std::string(sex);
   line += "  生肖：" + r.Animal;
@@ -66,9 +66,9 @@ std::string HeaderLine(const BirthRecord& r, std::string_view sex) {
 }
 
 std::string SolarBirthdayLine(const BirthRecord& r) {
-  // A solar entry's text is like 1980-1-5: formatting it again gives the
-  // two-digit month and day.
-  const std::string d = FormatDate(ParseDate(r.SolarDateText));
+  // Formatted, the date has a two-digit month and day even where the entry's
+  // text (1980-1-5) has not.
+  const std::string d = FormatDate(r.SolarDate);
   return "生日（公历）：" + d.substr(0, 4) + "年" + d.substr(5, 2) + "月" + d.substr(8, 2) + "日" + r.HourNumber + "点";
 }
 

@@ -25,8 +25,8 @@ std::string AnnualFortuneText(const std::string& animal);
 
 namespace bazi {
 
-// The inputs of a chart as the record holds them: the solar date, the hour
-// number and the sex. Throws ConversionError for a text that is no number.
+// The inputs of a chart as the record holds them: the solar date and the
+// hour number. Throws ConversionError for an hour text that is no number.
 struct ChartInputs {
   int year = 0;
   int month = 0;

@@ -1,44 +1,20 @@
 #include "bazi/shensha.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/content.h"
 #include "base/text.h"
-#include "bazi/chars.h"
 
 namespace hm {
 
 namespace {
 
-using bazi::Contains;
-
 constexpr std::size_t kNameChars = 5;
 constexpr std::size_t kMaxItems = 21;
+// The rule files come from GBK, where a value holds at most ten bytes; a
+// character that would be cut in half is left out.
 constexpr std::size_t kValueBytes = 10;
-
-std::size_t charLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-// The longest prefix of at most maxBytes bytes in GBK: the rule files come
-// from GBK, where a character above ASCII takes two bytes. A character that
-// would be cut in half is left out.
-std::string_view gbkPrefix(std::string_view s, std::size_t maxBytes) {
-  std::size_t i = 0;
-  std::size_t bytes = 0;
-  while (i < s.size()) {
-    const std::size_t n = charLength(static_cast<unsigned char>(s[i]));
-    const std::size_t w = n == 1 ? 1 : 2;
-    if (bytes + w > maxBytes) break;
-    bytes += w;
-    i += n;
-  }
-  return s.substr(0, std::min(i, s.size()));
-}
 
 std::string_view lastChar(std::string_view s) {
   std::size_t i = s.size();
@@ -85,7 +61,7 @@ void appendMourningStars(std::string_view baseBranch, std::string_view target, s
 
 ShenshaRuleLine ParseShenshaRuleLine(std::string_view line) {
   ShenshaRuleLine r;
-  const std::string field = bazi::Utf8Prefix(line, kNameChars);
+  const std::string field = Utf8Truncate(line, kNameChars);
   r.Name = Trim(field);
   std::string rest = Trim(removeAll(line, field));
   for (std::size_t count = 0; count < kMaxItems; ++count) {
@@ -99,7 +75,7 @@ ShenshaRuleLine ParseShenshaRuleLine(std::string_view line) {
         it.Key = item.substr(0, colon);
         value = std::string_view(item).substr(colon + 1);
       }
-      it.Value = Trim(gbkPrefix(value, kValueBytes));
+      it.Value = Trim(GbkWidthTruncate(value, kValueBytes));
       r.Items.push_back(std::move(it));
     }
     if (comma == std::string::npos) break;
@@ -112,7 +88,8 @@ std::string NianganStars(std::string_view yearStem, std::string_view target) {
   std::string out;
   collect(
       "niangan.txt", -1, nullptr,
-      [&](int, const ShenshaRuleItem& it) { return Contains(it.Key, yearStem) && Contains(it.Value, target); }, out);
+      [&](int, const ShenshaRuleItem& it) { return ContainsText(it.Key, yearStem) && ContainsText(it.Value, target); },
+      out);
   return Trim(out);
 }
 
@@ -122,7 +99,10 @@ std::string NianzhiStars(std::string_view yearBranch, std::string_view target, i
   const auto use = [&](int i) { return !(i == 2 && reverseLuck != 0) && !(i == 3 && reverseLuck != 1); };
   const bool any = collect(
       "nianzhi.txt", 14, use,
-      [&](int, const ShenshaRuleItem& it) { return Contains(it.Key, yearBranch) && Contains(it.Value, target); }, out);
+      [&](int, const ShenshaRuleItem& it) {
+        return ContainsText(it.Key, yearBranch) && ContainsText(it.Value, target);
+      },
+      out);
   if (any) appendMourningStars(yearBranch, target, out);
   return Trim(out);
 }
@@ -132,7 +112,8 @@ std::string YuezhiStars(std::string_view monthBranch, std::string_view targetSte
   collect(
       "yuezhi.txt", -1, nullptr,
       [&](int, const ShenshaRuleItem& it) {
-        return Contains(it.Key, monthBranch) && (Contains(it.Value, targetStem) || Contains(it.Value, targetBranch));
+        return ContainsText(it.Key, monthBranch) &&
+               (ContainsText(it.Value, targetStem) || ContainsText(it.Value, targetBranch));
       },
       out);
   return Trim(out);
@@ -142,7 +123,8 @@ std::string RiganStars(std::string_view dayStem, std::string_view target) {
   std::string out;
   collect(
       "rigan.txt", -1, nullptr,
-      [&](int, const ShenshaRuleItem& it) { return Contains(it.Key, dayStem) && Contains(it.Value, target); }, out);
+      [&](int, const ShenshaRuleItem& it) { return ContainsText(it.Key, dayStem) && ContainsText(it.Value, target); },
+      out);
   return Trim(out);
 }
 
@@ -150,7 +132,8 @@ std::string RizhiStars(std::string_view dayBranch, std::string_view target) {
   std::string out;
   const bool any = collect(
       "rizhi.txt", 7, nullptr,
-      [&](int, const ShenshaRuleItem& it) { return Contains(it.Key, dayBranch) && Contains(it.Value, target); }, out);
+      [&](int, const ShenshaRuleItem& it) { return ContainsText(it.Key, dayBranch) && ContainsText(it.Value, target); },
+      out);
   if (any) appendMourningStars(dayBranch, target, out);
   return Trim(out);
 }
@@ -163,8 +146,8 @@ std::string RizhuStars(std::string_view pillar, std::string_view dayPillar) {
       [&](int i, const ShenshaRuleItem& it) {
         // The first five lines are keyed by whole pillars, an empty value
         // standing for any day; the later ones by the branch alone.
-        if (i < 5) return Contains(it.Key, pillar) && (Contains(it.Value, dayPillar) || it.Value.empty());
-        return Contains(it.Key, branch) && Contains(it.Value, dayPillar);
+        if (i < 5) return ContainsText(it.Key, pillar) && (ContainsText(it.Value, dayPillar) || it.Value.empty());
+        return ContainsText(it.Key, branch) && ContainsText(it.Value, dayPillar);
       },
       out);
   return Trim(out);
@@ -176,7 +159,7 @@ std::string RizhusStars(std::string_view dayPillar, std::string_view hourPillar)
       "rizhus.txt", -1, nullptr,
       [&](int, const ShenshaRuleItem& it) {
         // An empty key stands for any day pillar.
-        return (Contains(it.Key, dayPillar) || it.Key.empty()) && Contains(it.Value, hourPillar);
+        return (ContainsText(it.Key, dayPillar) || it.Key.empty()) && ContainsText(it.Value, hourPillar);
       },
       out);
   return Trim(out);

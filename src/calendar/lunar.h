@@ -1,5 +1,6 @@
 // The lunar calendar of 1900-2100: one word per lunar year gives the month
-// lengths and the leap month; solar dates convert to lunar dates and back.
+// lengths and the leap month; solar dates convert to lunar dates (LunarDate,
+// in base/dates.h) and back.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +9,6 @@
 #include "base/dates.h"
 
 namespace hm {
-
-// Year, Month 1..12, Day 1..30, IsLeap; all zero is the failure value.
-struct LunarDate {
-  int Year = 0;
-  int Month = 0;
-  int Day = 0;
-  bool IsLeap = false;
-  bool operator==(const LunarDate&) const = default;
-};
 
 // One word per lunar year 1900..2100. Bits 15..4 are months 1..12 (set: 30
 // days, clear: 29); bits 3..0 the leap month (0 or 15: none). The leap month

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "app/cli/cli.h"
-#include "base/content.h"
-#include "base/dates.h"
+#include "support/test_support.h"
 
 namespace hm::testing {
 
@@ -21,11 +20,11 @@ struct CliResult {
 // folder that --data-dir sets belong to the whole test program, so both are
 // put back afterwards.
 inline CliResult RunCliInProcess(std::vector<std::string> args) {
+  const ScopedContentDir store;
+  const ScopedClock clock;
   args.insert(args.begin(), "hengmu-cli");
   std::ostringstream out, err;
   const int status = RunCli(args, out, err);
-  UnpinClock();
-  SetContentDir(HENGMU_BIN_DIR);
   return {status, out.str(), err.str()};
 }
 

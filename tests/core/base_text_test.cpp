@@ -1,10 +1,11 @@
-// GBK view of text, trimming and the two conversion messages.
+// GBK and UTF-8 views of text, trimming and the two conversion messages.
 #include <gtest/gtest.h>
 
 #include "base/dates.h"
 #include "base/errors.h"
 #include "base/pane.h"
 #include "base/text.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
@@ -22,6 +23,45 @@ TEST(GbkText, BytesAndSlicesOfMixedText) {
   EXPECT_EQ(GbkSlice("ab", 5, 3), "");
   EXPECT_EQ(GbkTruncate("王小明", 4), "王小");
   EXPECT_EQ(GbkTruncate("ab王", 3), "ab");
+}
+
+TEST(GbkText, WidthTruncateNeverCutsACharacterInHalf) {
+  const struct {
+    const char* what;
+    const char* text;
+    std::size_t maxBytes;
+    const char* prefix;
+  } cases[] = {
+      {"the cut falls between two characters", "ab王小", 4, "ab王"},
+      {"the cut falls inside 王", "ab王小", 3, "ab"},
+      {"the cut falls inside the first character", "王", 1, ""},
+      {"a two-byte UTF-8 character is two GBK bytes", "\xC3\xA9x", 2, "\xC3\xA9"},
+      {"a four-byte UTF-8 character is two bytes as well", "\xF0\x9F\x98\x80x", 2, "\xF0\x9F\x98\x80"},
+      {"a stray byte is one byte", "\x80王", 2, "\x80"},
+      {"a character cut short at the end counts whole", "a\xE7\x8E", 3, "a\xE7\x8E"},
+      {"room for everything", "甲子,乙丑", 100, "甲子,乙丑"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GbkWidthTruncate(c.text, c.maxBytes), c.prefix) << c.what;
+}
+
+TEST(Utf8Text, TruncateCountsCharactersNotBytes) {
+  // 1-, 3-, 2- and 4-byte characters, then one more ASCII.
+  const std::string mixed =
+      "a王\xC3\xA9\xF0\x9F\x98\x80"
+      "b";
+  const struct {
+    std::size_t chars;
+    std::size_t bytes;
+  } cuts[] = {{0, 0}, {1, 1}, {2, 4}, {3, 6}, {4, 10}, {5, 11}, {6, 11}};
+  for (const auto& c : cuts) EXPECT_EQ(Utf8Truncate(mixed, c.chars), mixed.substr(0, c.bytes)) << c.chars;
+  // A name field of five characters with a blank inside.
+  EXPECT_EQ(Utf8Truncate("文昌   甲:巳", 5), "文昌   ");
+}
+
+TEST(Utf8Text, AnEmptyPartIsContainedNowhere) {
+  EXPECT_TRUE(ContainsText("甲戊庚", "戊"));
+  EXPECT_FALSE(ContainsText("甲戊庚", ""));
+  EXPECT_FALSE(ContainsText("", ""));
 }
 
 TEST(GbkText, CharactersOutsideGbkBecomeQuestionMarks) {
@@ -46,18 +86,8 @@ TEST(TextHelpers, SplitLinesAcceptsEveryLineEnd) {
 TEST(Conversion, IntegerAndDateMessages) {
   EXPECT_EQ(ToInt("1980"), 1980);
   EXPECT_EQ(ToInt(" -3"), -3);
-  try {
-    ToInt("19x0");
-    FAIL();
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'19x0' is not a valid integer value");
-  }
-  try {
-    ParseDate("1980-2-30");
-    FAIL();
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'1980-2-30' is not a valid date");
-  }
+  EXPECT_THROW_MSG(ToInt("19x0"), ConversionError, "'19x0' is not a valid integer value");
+  EXPECT_THROW_MSG(ParseDate("1980-2-30"), ConversionError, "'1980-2-30' is not a valid date");
   EXPECT_EQ(ParseDate("1980-1-5"), (Date{1980, 1, 5}));
   EXPECT_EQ(ParseDate("1980-01-05"), (Date{1980, 1, 5}));
   EXPECT_FALSE(TryParseDate("1980-001-05"));

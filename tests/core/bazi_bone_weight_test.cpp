@@ -6,14 +6,14 @@
 #include "base/content.h"
 #include "base/errors.h"
 #include "bazi/bone_weight.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
 
-class BoneWeightTest : public ::testing::Test {
+class BoneWeightTest : public testing::StoreTest {
  protected:
-  void SetUp() override { SetContentDir(HENGMU_FIXTURES_DIR "/bazi"); }
-  void TearDown() override { SetContentDir(HENGMU_BIN_DIR); }
+  BoneWeightTest() : StoreTest(testing::FixtureStore("bazi")) {}
 };
 
 TEST_F(BoneWeightTest, TotalKeyAndLines) {
@@ -60,9 +60,8 @@ TEST(BoneWeightKeyTest, FifteenDigitsAndTheKey) {
 }
 
 TEST(BoneWeightStoreTest, StatementThatCannotRunAbortsSilently) {
-  SetContentDir(::testing::TempDir());  // no dream.dll
+  const testing::ScopedContentDir store(::testing::TempDir());  // no dream.dll
   EXPECT_THROW(BoneWeightLine("1999", "11", "25", "0", 0), SilentAbort);
-  SetContentDir(HENGMU_BIN_DIR);
 }
 
 }  // namespace

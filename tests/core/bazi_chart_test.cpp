@@ -7,20 +7,19 @@
 
 #include "base/content.h"
 #include "base/dates.h"
-#include "base/errors.h"
 #include "bazi/birth_summary.h"
 #include "bazi/chart.h"
 #include "bazi/element_tally.h"
 #include "bazi/personality.h"
 #include "bazi/personality_texts.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
 
-class ChartTest : public ::testing::Test {
+class ChartTest : public testing::StoreTest {
  protected:
-  void SetUp() override { SetContentDir(HENGMU_FIXTURES_DIR "/bazi"); }
-  void TearDown() override { SetContentDir(HENGMU_BIN_DIR); }
+  ChartTest() : StoreTest(testing::FixtureStore("bazi")) {}
 };
 
 std::string luckTexts(const PillarChart& c) {
@@ -211,16 +210,17 @@ TEST(AgeTextTest, TwoDigitsAtLeast) {
   EXPECT_EQ(AgeText(1989, 1979), "10岁");
   EXPECT_EQ(AgeText(1976, 1979), "0-3岁");
   BirthRecord r;
-  r.LunarYearNumber = "1979";
+  r.Lunar = LunarDate{1979, 11, 18, false};
   EXPECT_EQ(AgeText(1984, r), "05岁");
 }
 
-TEST(BirthSummaryTest, SummaryLineAndItsConversionError) {
-  PinClock(DateTime{Date{2024, 1, 1}, 0, 0, 0, 0});
+TEST(BirthSummaryTest, SummaryLineWithTheAgeInCalendarYears) {
+  const testing::ScopedClock clock(DateTime{Date{2024, 1, 1}, 0, 0, 0, 0});
   BirthRecord r;
   r.Surname = "王";
   r.GivenName = "明";
   r.SolarDateText = "1980-1-5";
+  r.SolarDate = Date{1980, 1, 5};
   r.HourText = "子 0";
   r.LunarText = "己未(羊)十一月十八";
   r.Animal = "羊";
@@ -236,16 +236,12 @@ TEST(BirthSummaryTest, SummaryLineAndItsConversionError) {
   WriteBirthSummary(r, pane);
   EXPECT_NE(pane.Lines()[0].find("日23点  农历"), std::string::npos);
 
-  // A two-digit year: the age cannot be counted and the pane stays as it is.
-  r.SolarDateText = "80-1-5";
-  try {
-    WriteBirthSummary(r, pane);
-    ADD_FAILURE() << "no conversion error";
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'80-1' is not a valid integer value");
-  }
-  EXPECT_EQ(pane.Lines().size(), 2u);
-  UnpinClock();
+  // Only the years count: born on the last day of 2023, a year old on the
+  // first day of 2024.
+  r.SolarDateText = "2023-12-31";
+  r.SolarDate = Date{2023, 12, 31};
+  WriteBirthSummary(r, pane);
+  EXPECT_EQ(pane.Lines()[0].rfind("王明,你今年:1岁,您出生于公历 2023年12月31日", 0), 0u);
 }
 
 TEST(PersonalityTablesTest, SlotsJoinAndUnknownKeys) {

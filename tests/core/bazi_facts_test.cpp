@@ -9,6 +9,7 @@
 
 #include "base/content.h"
 #include "base/text.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
@@ -35,9 +36,9 @@ bool IsBranch(const std::string& c) {
   return c.size() == 3 && kBranches.find(c) != std::string::npos;
 }
 
-class BaziFactsTest : public ::testing::Test {
+class BaziFactsTest : public testing::StoreTest {
  protected:
-  void SetUp() override { SetContentDir(HENGMU_BIN_DIR); }
+  BaziFactsTest() : StoreTest(testing::BuiltStore()) {}
 };
 
 TEST_F(BaziFactsTest, TenGodIsKeyedByDayStemFirst) {
@@ -94,7 +95,7 @@ const char* const kRuleFiles[] = {"niangan.txt", "nianzhi.txt", "yuezhi.txt", "r
 
 TEST_F(BaziFactsTest, RuleFilesAreGbkWithCrLf) {
   for (const char* name : kRuleFiles) {
-    std::ifstream in(std::string(HENGMU_BIN_DIR) + "/shensha/" + name, std::ios::binary);
+    std::ifstream in(testing::BuiltStore() + "/shensha/" + name, std::ios::binary);
     ASSERT_TRUE(in) << name;
     std::stringstream ss;
     ss << in.rdbuf();

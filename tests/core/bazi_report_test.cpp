@@ -2,7 +2,6 @@
 // runs them, on the fixture store.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,25 +12,16 @@
 #include "base/text.h"
 #include "bazi/chart.h"
 #include "bazi/personality.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
 
-namespace fs = std::filesystem;
+const std::string kFixture = testing::FixtureStore("bazi");
 
-const std::string kFixture = HENGMU_FIXTURES_DIR "/bazi";
-
-class BaziReportTest : public ::testing::Test {
+class BaziReportTest : public testing::StoreTest {
  protected:
-  void SetUp() override {
-    SetContentDir(kFixture);
-    PinClock(DateTime{Date{2024, 6, 1}, 0, 0, 0, 0});
-  }
-  void TearDown() override {
-    UnpinClock();
-    SetContentDir(HENGMU_BIN_DIR);
-    if (!scratch_.empty()) fs::remove_all(scratch_);
-  }
+  BaziReportTest() : StoreTest(kFixture) {}
 
   // Runs a command of the main window for a solar birth date.
   std::vector<std::string> run(const std::string& caption, const std::string& year, const std::string& month,
@@ -50,18 +40,10 @@ class BaziReportTest : public ::testing::Test {
   }
 
   // A copy of the fixture store without the named files.
-  void useStoreWithout(const std::vector<std::string>& missing) {
-    scratch_ = fs::path(::testing::TempDir()) /
-               ("bazi_store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(scratch_);
-    fs::copy(kFixture, scratch_, fs::copy_options::recursive);
-    fs::remove_all(scratch_ / "src");
-    for (const auto& m : missing) fs::remove(scratch_ / m);
-    SetContentDir(scratch_.string());
-  }
+  void useStoreWithout(const std::vector<std::string>& missing) { UseScratchStore(kFixture, missing); }
 
+  testing::ScopedClock clock_{DateTime{Date{2024, 6, 1}, 0, 0, 0, 0}};
   std::unique_ptr<MainState> state_;
-  fs::path scratch_;
 };
 
 // The line after the first line that starts with `prefix`, `offset` lines on.

@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "bazi/chart.h"
 #include "bazi/shensha.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
@@ -20,18 +21,11 @@ namespace fs = std::filesystem;
 
 // Each test writes the rule files it needs into a fresh store folder, in GBK
 // with CR LF as the store holds them.
-class ShenshaTest : public ::testing::Test {
+class ShenshaTest : public testing::StoreTest {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("bazi_shensha_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
+    dir_ = UseScratchStore();
     fs::create_directories(dir_ / "shensha");
-    SetContentDir(dir_.string());
-  }
-  void TearDown() override {
-    SetContentDir(HENGMU_BIN_DIR);
-    fs::remove_all(dir_);
   }
   void write(const std::string& name, const std::vector<std::string>& lines) {
     std::ofstream out(dir_ / "shensha" / name, std::ios::binary);

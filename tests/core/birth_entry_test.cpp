@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
@@ -26,15 +27,6 @@ EntryFields person(const char* year, const char* month, const char* day, const c
   return f;
 }
 
-std::string noticeOf(const EntryFields& f, BirthRecord& r, bool blood = true, bool lunar = true) {
-  try {
-    ReadBirthEntry(f, r, blood, lunar);
-  } catch (const Notice& n) {
-    return n.what();
-  }
-  return "";
-}
-
 struct Derived {
   const char* what;
   EntryFields fields;
@@ -42,11 +34,12 @@ struct Derived {
 };
 
 TEST(BirthEntry, DerivesDatesAnimalSignAndHourParts) {
-  auto rec = [](const char* y, const char* m, const char* d, const char* solar, const char* lunar, const char* animal,
-                const char* key, const char* sign, const char* ly, const char* lm, const char* ld,
-                const char* hourNumber, const char* branch) {
+  auto rec = [](const char* y, const char* m, const char* d, const char* solar, Date solarDate, const char* lunar,
+                LunarDate lunarDate, const char* animal, const char* key, const char* sign, const char* ly,
+                const char* lm, const char* ld, const char* hourNumber, const char* branch) {
     BirthRecord r;
     r.YearText = y, r.MonthText = m, r.DayText = d, r.SolarDateText = solar, r.LunarText = lunar;
+    r.SolarDate = solarDate, r.Lunar = lunarDate;
     r.Animal = animal, r.MonthDayKey = key, r.StarSign = sign;
     r.LunarYearNumber = ly, r.LunarMonthNumber = lm, r.LunarDayNumber = ld;
     r.HourNumber = hourNumber, r.HourBranchChar = branch;
@@ -54,20 +47,31 @@ TEST(BirthEntry, DerivesDatesAnimalSignAndHourParts) {
   };
   const std::vector<Derived> cases = {
       {"solar entry keeps the texts as typed", person("1980", "1", "5"),
-       rec("1980", "1", "5", "1980-1-5", "己未(羊)十一月十八", "羊", "105", "摩羯座", "1979", "11", "18", "0", "子")},
+       rec("1980", "1", "5", "1980-1-5", {1980, 1, 5}, "己未(羊)十一月十八", {1979, 11, 18, false}, "羊", "105",
+           "摩羯座", "1979", "11", "18", "0", "子")},
       {"lunar entry takes the converted solar date", person("2000", "1", "1", "午 12", 1),
-       rec("2000", "02", "05", "2000-02-05", "庚辰(龙)一月初一", "龙", "205", "水瓶座", "2000", "1", "1", "12", "午")},
+       rec("2000", "02", "05", "2000-02-05", {2000, 2, 5}, "庚辰(龙)一月初一", {2000, 1, 1, false}, "龙", "205",
+           "水瓶座", "2000", "1", "1", "12", "午")},
       {"a typed calendar kind counts as lunar", person("2000", "1", "1", "子 23", -1),
-       rec("2000", "02", "05", "2000-02-05", "庚辰(龙)一月初一", "龙", "205", "水瓶座", "2000", "1", "1", "23", "子")},
+       rec("2000", "02", "05", "2000-02-05", {2000, 2, 5}, "庚辰(龙)一月初一", {2000, 1, 1, false}, "龙", "205",
+           "水瓶座", "2000", "1", "1", "23", "子")},
       {"two-digit day in the key", person("1990", "12", "25", "子 23"),
-       rec("1990", "12", "25", "1990-12-25", "庚午(马)十一月初九", "马", "1225", "摩羯座", "1990", "11", "9", "23",
-           "子")},
+       rec("1990", "12", "25", "1990-12-25", {1990, 12, 25}, "庚午(马)十一月初九", {1990, 11, 9, false}, "马", "1225",
+           "摩羯座", "1990", "11", "9", "23", "子")},
       {"the first day of the calendar", person("1900", "1", "31"),
-       rec("1900", "1", "31", "1900-1-31", "庚子(鼠)一月初一", "鼠", "131", "水瓶座", "1900", "1", "1", "0", "子")},
+       rec("1900", "1", "31", "1900-1-31", {1900, 1, 31}, "庚子(鼠)一月初一", {1900, 1, 1, false}, "鼠", "131",
+           "水瓶座", "1900", "1", "1", "0", "子")},
       {"1900 after the calendar starts", person("1900", "06", "01", "丑 1"),
-       rec("1900", "06", "01", "1900-06-01", "庚子(鼠)五月初五", "鼠", "601", "双子座", "1900", "5", "5", "1", "丑")},
+       rec("1900", "06", "01", "1900-06-01", {1900, 6, 1}, "庚子(鼠)五月初五", {1900, 5, 5, false}, "鼠", "601",
+           "双子座", "1900", "5", "5", "1", "丑")},
+      // The month number of a leap month is the month it repeats; only the
+      // kept lunar date and the text tell the leap month apart.
+      {"a day of a leap month", person("2020", "6", "10", "午 12"),
+       rec("2020", "6", "10", "2020-6-10", {2020, 6, 10}, "庚子(鼠)闰四月十九", {2020, 4, 19, true}, "鼠", "610",
+           "双子座", "2020", "4", "19", "12", "午")},
       {"a year beyond the list", person("2050", "3", "21"),
-       rec("2050", "3", "21", "2050-3-21", "庚午(马)二月廿九", "马", "321", "白羊座", "2050", "2", "29", "0", "子")},
+       rec("2050", "3", "21", "2050-3-21", {2050, 3, 21}, "庚午(马)二月廿九", {2050, 2, 29, false}, "马", "321",
+           "白羊座", "2050", "2", "29", "0", "子")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,7 +86,9 @@ TEST(BirthEntry, DerivesDatesAnimalSignAndHourParts) {
     EXPECT_EQ(r.MonthText, e.MonthText);
     EXPECT_EQ(r.DayText, e.DayText);
     EXPECT_EQ(r.SolarDateText, e.SolarDateText);
+    EXPECT_EQ(r.SolarDate, e.SolarDate);
     EXPECT_EQ(r.LunarText, e.LunarText);
+    EXPECT_EQ(r.Lunar, e.Lunar);
     EXPECT_EQ(r.Animal, e.Animal);
     EXPECT_EQ(r.MonthDayKey, e.MonthDayKey);
     EXPECT_EQ(r.StarSign, e.StarSign);
@@ -106,7 +112,9 @@ TEST(BirthEntry, NameAndStarSignVariantLeavesBloodTypeAndLunarNumbersAlone) {
   EXPECT_EQ(r.LunarYearNumber, "1999");
   EXPECT_EQ(r.HourNumber, "7");
   EXPECT_EQ(r.HourText, "午 11");
+  // The lunar date goes with its text, not with the lunar numbers.
   EXPECT_EQ(r.LunarText, "己未(羊)十一月十八");
+  EXPECT_EQ(r.Lunar, (LunarDate{1979, 11, 18, false}));
 }
 
 TEST(BirthEntry, EmptyFieldsAreReportedInOrder) {
@@ -127,11 +135,11 @@ TEST(BirthEntry, EmptyFieldsAreReportedInOrder) {
   };
   for (const Step& s : steps) {
     BirthRecord r;
-    EXPECT_EQ(noticeOf(f, r), s.notice);
+    EXPECT_THROW_MSG(ReadBirthEntry(f, r, true, true), Notice, s.notice);
     f.*s.field = s.value;
   }
   BirthRecord r;
-  EXPECT_EQ(noticeOf(f, r), "");
+  EXPECT_NO_THROW(ReadBirthEntry(f, r, true, true));
   EXPECT_EQ(r.Surname, "王");  // trimmed
 }
 
@@ -141,11 +149,13 @@ TEST(BirthEntry, FailedGivenNameCheckKeepsNewSurnameAndEarlierReading) {
   EntryFields next = person("2000", "1", "1", "子 0", 1);
   next.NameA = "李";
   next.NameB = "  ";
-  EXPECT_EQ(noticeOf(next, r), "名不能为空!");
+  EXPECT_THROW_MSG(ReadBirthEntry(next, r, true, true), Notice, "名不能为空!");
   EXPECT_EQ(r.Surname, "李");
   EXPECT_EQ(r.GivenName, "小明");
   EXPECT_EQ(r.SolarDateText, "1980-1-5");
+  EXPECT_EQ(r.SolarDate, (Date{1980, 1, 5}));
   EXPECT_EQ(r.LunarText, "己未(羊)十一月十八");
+  EXPECT_EQ(r.Lunar, (LunarDate{1979, 11, 18, false}));
 }
 
 TEST(BirthEntry, DatesThatDoNotConvertRaiseThePlatformMessage) {
@@ -160,14 +170,11 @@ TEST(BirthEntry, DatesThatDoNotConvertRaiseThePlatformMessage) {
       {person("2000", "正", "1", "子 0", 1), "'正' is not a valid integer value"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
     BirthRecord r;
-    try {
-      ReadBirthEntry(c.fields, r, true, true);
-      ADD_FAILURE() << "accepted " << c.message;
-    } catch (const ConversionError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-      EXPECT_EQ(r.SolarDateText, "");
-    }
+    EXPECT_THROW_MSG(ReadBirthEntry(c.fields, r, true, true), ConversionError, c.message);
+    EXPECT_EQ(r.SolarDateText, "");
+    EXPECT_EQ(r.SolarDate, Date{});
   }
 }
 
@@ -175,6 +182,7 @@ TEST(BirthEntry, DatesOutsideTheCalendarOrMissingFromItAreRefused) {
   const EntryFields cases[] = {
       person("1900", "1", "30"),             // the day before the calendar starts
       person("1800", "6", "1"),              // a typed year long before it
+      person("80", "1", "5"),                // a two-digit year is the year 80
       person("2101", "1", "1"),              // after it ends
       person("1900", "1", "1", "子 0", 1),   // lunar years run from 1901
       person("2100", "1", "1", "子 0", 1),   // ... to 2099
@@ -187,10 +195,12 @@ TEST(BirthEntry, DatesOutsideTheCalendarOrMissingFromItAreRefused) {
     SCOPED_TRACE(f.SYear + "-" + f.SMonth + "-" + f.Sday + " " + f.ComDate);
     BirthRecord r;
     ReadBirthEntry(person("1980", "1", "5"), r, true, true);
-    EXPECT_EQ(noticeOf(f, r), "出生日期超出范围或不存在!");
+    EXPECT_THROW_MSG(ReadBirthEntry(f, r, true, true), Notice, "出生日期超出范围或不存在!");
     // Nothing converted is replaced by the refused date.
     EXPECT_EQ(r.SolarDateText, "1980-1-5");
+    EXPECT_EQ(r.SolarDate, (Date{1980, 1, 5}));
     EXPECT_EQ(r.LunarText, "己未(羊)十一月十八");
+    EXPECT_EQ(r.Lunar, (LunarDate{1979, 11, 18, false}));
     EXPECT_EQ(r.StarSign, "摩羯座");
   }
 }

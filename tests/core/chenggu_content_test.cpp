@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "base/content.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
 
-class ChengguContentTest : public ::testing::Test {
+class ChengguContentTest : public testing::StoreTest {
  protected:
-  void SetUp() override { SetContentDir(HENGMU_BIN_DIR); }
+  ChengguContentTest() : StoreTest(testing::BuiltStore()) {}
 };
 
 double weightOf(const std::string& table, const std::string& column, const std::string& key) {

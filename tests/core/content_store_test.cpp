@@ -7,14 +7,14 @@
 #include "base/content.h"
 #include "base/errors.h"
 #include "base/text.h"
+#include "support/test_support.h"
 
 namespace hm {
 namespace {
 
-class ContentStoreTest : public ::testing::Test {
+class ContentStoreTest : public testing::StoreTest {
  protected:
-  void SetUp() override { SetContentDir(HENGMU_FIXTURES_DIR "/store_basic"); }
-  void TearDown() override { SetContentDir(HENGMU_BIN_DIR); }
+  ContentStoreTest() : StoreTest(testing::FixtureStore("store_basic")) {}
 };
 
 TEST_F(ContentStoreTest, KeyHoldingAQuoteIsBoundNotSpliced) {
@@ -58,12 +58,10 @@ TEST_F(ContentStoreTest, MissingTableColumnOrValueIsAStoreError) {
 }
 
 TEST_F(ContentStoreTest, MissingFileIsAnErrorAndIsNotCreated) {
-  std::string dir = std::filesystem::temp_directory_path() / "hengmu_empty_store";
-  std::filesystem::create_directories(dir);
-  SetContentDir(dir);
+  const std::filesystem::path dir = UseScratchStore();
   ContentQuery q(ContentFile::Dream, "select weight from chenggu");
   EXPECT_THROW(q.Open(), StoreError);
-  EXPECT_FALSE(std::filesystem::exists(dir + "/dream.dll"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "dream.dll"));
   EXPECT_THROW(ReadRuleFile("niangan.txt"), StoreError);
 }
 
