@@ -13,6 +13,7 @@
 
 #include "base/content.h"
 #include "base/dates.h"
+#include "support/scoped_commands.h"
 
 // ---------------------------------------------------------------------------
 // Exception messages
@@ -98,9 +99,10 @@ class ScopedClock {
 // ---------------------------------------------------------------------------
 // Registered commands
 // ---------------------------------------------------------------------------
-// The tables of pane commands and CLI verbs are program-wide as well; the
-// restorer that puts them back after a test registered commands of its own
-// belongs in this section.
+// The tables of pane commands and CLI verbs are program-wide as well:
+// ScopedPaneCommand and ScopedVerb register a test's own command for one
+// scope and put back what was there. They live in a header of their own so
+// that the window tests, which do not link GoogleTest, can use them too.
 
 // ---------------------------------------------------------------------------
 // Content stores
