@@ -10,10 +10,8 @@ constexpr const char* kNoText = "请听下回分解!";
 
 // Slot 100 * month + day of the calendar-day table; empty outside it.
 std::string_view calendarDaySlot(int month, int day) {
-  if (day < 1 || day > 31) return {};
-  if (month >= 1 && month <= 6) return texts::kCalendarDayFirstHalf[month - 1][day - 1];
-  if (month >= 7 && month <= 12) return texts::kCalendarDaySecondHalf[month - 7][day - 1];
-  return {};
+  if (month < 1 || month > 12 || day < 1 || day > 31) return {};
+  return texts::kCalendarDay[month][day];
 }
 
 std::string asciiLower(std::string_view s) {
@@ -41,7 +39,7 @@ std::string AnimalText(std::string_view animal) {
 std::string BloodTypeText(std::string_view bloodType) {
   // Each type answers to its key as listed (A型) and in lower case (a型).
   for (const auto& e : texts::kBloodTypes)
-    if (e.key == bloodType || asciiLower(e.key) == bloodType) return std::string(e.text);
+    if (e.bloodType == bloodType || asciiLower(e.bloodType) == bloodType) return std::string(e.text);
   return kNoText;
 }
 

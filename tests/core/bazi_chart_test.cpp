@@ -2,16 +2,20 @@
 // the Four Pillars readings print.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/content.h"
 #include "base/dates.h"
+#include "base/errors.h"
+#include "base/text.h"
 #include "bazi/birth_summary.h"
 #include "bazi/chart.h"
 #include "bazi/element_tally.h"
 #include "bazi/personality.h"
-#include "bazi/personality_texts.h"
 #include "support/test_support.h"
 
 namespace hm {
@@ -244,24 +248,106 @@ TEST(BirthSummaryTest, SummaryLineWithTheAgeInCalendarYears) {
   EXPECT_EQ(pane.Lines()[0].rfind("王明,你今年:1岁,您出生于公历 2023年12月31日", 0), 0u);
 }
 
-TEST(PersonalityTablesTest, SlotsJoinAndUnknownKeys) {
-  using namespace texts;
-  EXPECT_EQ(BirthdayPersonality(1, 1), std::string(kDayOfMonth[1]) + std::string(kCalendarDayFirstHalf[0][0]));
-  EXPECT_EQ(BirthdayPersonality(2, 29), std::string(kDayOfMonth[29]) + std::string(kCalendarDayFirstHalf[1][28]));
-  EXPECT_EQ(BirthdayPersonality(12, 31), std::string(kDayOfMonth[31]) + std::string(kCalendarDaySecondHalf[5][30]));
-  EXPECT_EQ(BirthdayPersonality(7, 4), std::string(kDayOfMonth[4]) + std::string(kCalendarDaySecondHalf[0][3]));
-  EXPECT_FALSE(kCalendarDayFirstHalf[0][0].empty());
-  EXPECT_FALSE(kCalendarDaySecondHalf[5][30].empty());
+// Every day of a leap year: its birthday sketch is the day-of-month sketch
+// (ASCII punctuation, ending in ".") followed by a calendar-day sketch of its
+// own (Chinese punctuation); 31 January has the first alone. A row missing,
+// repeated or shifted in either table breaks one of these: a day-of-month
+// part that changes with the month, a calendar-day part that is empty,
+// repeated or outside the sketch lengths, or a sketch that no longer names
+// the day it was written for.
+TEST(PersonalityTablesTest, EveryDayOfALeapYearHasBothPartsOfItsSketch) {
+  std::map<int, std::string> dayParts;  // day of the month -> its sketch
+  std::set<std::string> distinctCalendarParts;
+  std::map<int, std::string> calendarPart;  // month * 100 + day -> calendar-day part
+  for (Date d{2000, 1, 1}; d.year == 2000; d = AddDays(d, 1)) {
+    const std::string day = std::to_string(d.month) + "-" + std::to_string(d.day);
+    const std::string sketch = BirthdayPersonality(d.month, d.day);
+    const auto cut = sketch.rfind('.');
+    ASSERT_NE(cut, std::string::npos) << day << ": no day-of-month part: " << sketch;
+    const std::string first = sketch.substr(0, cut + 1), second = sketch.substr(cut + 1);
 
-  EXPECT_EQ(AnimalText("鼠"), kAnimals[0].text);
-  EXPECT_EQ(AnimalText("牛"), kAnimals[11].text);
-  EXPECT_EQ(AnimalText(""), "请听下回分解!");
+    auto [known, fresh] = dayParts.emplace(d.day, first);
+    EXPECT_EQ(known->second, first) << day << ": the day-of-month part changes with the month";
+    if (fresh) {
+      EXPECT_GE(Utf8Length(first), 38u) << day;
+      EXPECT_LE(Utf8Length(first), 74u) << day;
+      EXPECT_EQ(first.find("，"), std::string::npos) << day << ": Chinese comma in " << first;
+    }
 
-  EXPECT_EQ(BloodTypeText("AB型"), kBloodTypes[3].text);
-  EXPECT_EQ(BloodTypeText("ab型"), kBloodTypes[3].text);
-  EXPECT_EQ(BloodTypeText("o型"), kBloodTypes[2].text);
-  EXPECT_EQ(BloodTypeText("AB"), "请听下回分解!");
-  EXPECT_EQ(BloodTypeText("Ab型"), "请听下回分解!");
+    if (d.month == 1 && d.day == 31) {
+      EXPECT_EQ(second, "") << "31 January has no calendar-day sketch";
+      continue;
+    }
+    EXPECT_GE(Utf8Length(second), 32u) << day << ": " << second;
+    EXPECT_LE(Utf8Length(second), 122u) << day << ": " << second;
+    EXPECT_EQ(second.find(','), std::string::npos) << day << ": ASCII comma in " << second;
+    EXPECT_TRUE(second.ends_with("。")) << day << ": " << second;
+    EXPECT_TRUE(distinctCalendarParts.insert(second).second) << day << ": repeats another day's sketch: " << second;
+    calendarPart[d.month * 100 + d.day] = second;
+  }
+  EXPECT_EQ(dayParts.size(), 31u);
+  std::set<std::string> distinctDayParts;
+  for (const auto& [day, part] : dayParts) distinctDayParts.insert(part);
+  EXPECT_EQ(distinctDayParts.size(), 31u) << "two days of the month share a sketch";
+  EXPECT_EQ(distinctCalendarParts.size(), 365u);
+
+  // The two texts that are fixed word for word.
+  EXPECT_EQ(dayParts[1],
+            "是一个有野心并具有大丈夫性格的人,不喜欢受人指使,非常顽固,坚定依照自己的意愿行事. "
+            "具有领导能力,容易获得成功,很容易得到别人的信任.");
+  EXPECT_EQ(calendarPart[101],
+            "脑筋清楚、果断、亲爱、具迷人的人格，有时有点暴躁和顽固，体质纤弱，不可身心过劳，经验会带来新的启迪，"
+            "一生颇多波折，容易受骗， 应该努力学习人生较深的一面。");
+  // Sketches that name their own day, spread over the year.
+  const struct {
+    int month, day;
+    const char* words;
+  } kOwnDay[] = {
+      {1, 2, "岁首"},       {2, 29, "四年才逢一次生日"}, {3, 21, "白羊之首"},       {5, 20, "金牛的最后一日"},
+      {6, 1, "六月第一天"}, {7, 31, "七月末日"},         {8, 31, "八月的最后一天"}, {9, 10, "教师节"},
+      {10, 1, "国庆"},      {10, 31, "十月的尾巴"},      {11, 30, "十一月之末"},    {12, 24, "平安夜"},
+      {12, 31, "岁末"},
+  };
+  for (const auto& c : kOwnDay)
+    EXPECT_NE(calendarPart[c.month * 100 + c.day].find(c.words), std::string::npos)
+        << c.month << "-" << c.day << " should say " << c.words << ": " << calendarPart[c.month * 100 + c.day];
+
+  // Days a month does not have give the day-of-month part alone.
+  for (auto [month, day] : {std::pair{2, 30}, {2, 31}, {4, 31}, {6, 31}, {9, 31}, {11, 31}})
+    EXPECT_EQ(BirthdayPersonality(month, day), dayParts[day]) << month << "-" << day;
+}
+
+// Each of the twelve animals and the four blood types has a text of its
+// own; anything else gets the fallback.
+TEST(PersonalityTablesTest, EveryAnimalAndBloodTypeHasATextOfItsOwn) {
+  const std::string kNoText = "请听下回分解!";
+  std::set<std::string> seen;
+  for (std::string animal : {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"}) {
+    const std::string text = AnimalText(animal);
+    EXPECT_NE(text, kNoText) << animal;
+    EXPECT_GE(Utf8Length(text), 57u) << animal;
+    EXPECT_LE(Utf8Length(text), 77u) << animal;
+    EXPECT_TRUE(seen.insert(text).second) << animal << " repeats another animal's text";
+    // The rows for 蛇, 马, 猴 and 鸡 end with a blank that is part of the text.
+    const bool blank = animal == "蛇" || animal == "马" || animal == "猴" || animal == "鸡";
+    EXPECT_EQ(text.ends_with(' '), blank) << animal;
+  }
+  EXPECT_EQ(AnimalText("鼠"),
+            "直观力强、 环境适应力优越、 加上天性乐观，所以到处受人欢迎。 唯不善於表达才智，定性不够， "
+            "也不适於担任团体领导人物。");
+  EXPECT_TRUE(AnimalText("牛").starts_with("最大优点是责任感强、脚踏实地，凡事经过深思熟虑才作决定。"));
+  for (std::string other : {"", "猫", "鼠鼠", "子"}) EXPECT_EQ(AnimalText(other), kNoText) << other;
+
+  for (std::string type : {"A", "B", "O", "AB"}) {
+    std::string lower = type;
+    for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+    const std::string text = BloodTypeText(type + "型");
+    EXPECT_NE(text, kNoText) << type;
+    EXPECT_EQ(BloodTypeText(lower + "型"), text) << type;
+    EXPECT_TRUE(seen.insert(text).second) << type << " repeats another text";
+  }
+  for (std::string other : {"", "AB", "Ab型", "aB型", "C型", "ＡＢ型"})
+    EXPECT_EQ(BloodTypeText(other), kNoText) << other;
 }
 
 }  // namespace
