@@ -1,6 +1,7 @@
 #include "names/strokes.h"
 
 #include "base/content.h"
+#include "base/errors.h"
 #include "base/text.h"
 
 namespace hm {
@@ -50,11 +51,18 @@ int personGrid(const NamePart& surname, const NamePart& given) {
 
 int StrokeCount(std::string_view character) {
   if (character.empty() || !IsGbkEncodable(character) || character.find('?') != std::string_view::npos) return 0;
-  ContentQuery q(ContentFile::MokFile, "select num from bihua where hanzi like ? escape '\\'",
+  // The first row that lists the character decides; the store asks for no
+  // order.
+  ContentQuery q(ContentFile::MokFile, "select num from bihua where hanzi like ? escape '\\' limit 1",
                  {"%" + likeLiteral(character) + "%"});
   q.Open();
   if (q.IsEmpty()) return 0;
-  return static_cast<int>(q.Number(0));
+  // A stroke number is whole: "4.5" or "四" means the table is broken, and
+  // the reading ends rather than count a wrong number.
+  const std::string stored = q.Text(0);
+  int strokes = 0;
+  if (!TryToInt(stored, strokes)) throw StoreError("'" + stored + "' is not a valid integer value");
+  return strokes;
 }
 
 int GridNumber(std::string_view surname, std::string_view givenName, GridKind kind) {

@@ -17,7 +17,7 @@ enum class GridKind { Heaven = 0, Earth = 1, Person = 2, Total = 3, Outer = 4 };
 // The stroke number of a character: the `num` of the first row of `bihua`
 // whose `hanzi` contains it. 0 when no row does, for an empty text and for
 // a byte that is only half a GBK character. Throws StoreError when the table
-// cannot be read or `num` is not a number.
+// cannot be read or `num` is not a whole number.
 int StrokeCount(std::string_view character);
 
 // The number of one grid:
