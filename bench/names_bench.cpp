@@ -1,23 +1,21 @@
-// Cost of a whole name report (its stroke, grade and omen lookups included)
-// on the fixture store.
+// Cost of the name readings on fixture stores: a whole name report (its
+// stroke, grade and omen lookups included) and one name-choosing search (the
+// surname's strokes, the first-grade configurations of its heaven element and
+// the candidate tests: a 火 heaven with 121 pairs, cut at 21 candidates).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/birth_entry.h"
 #include "app/main_state.h"
 #include "base/content.h"
+#include "names/name_choosing.h"
 #include "names/name_report.h"
 
 namespace {
 
-std::string fixtureStore() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures" / "names").string();
-}
-
 void BM_NameReportFixture(benchmark::State& state) {
-  hm::SetContentDir(fixtureStore());
+  hm::SetContentDir(HENGMU_BENCH_NAMES_STORE);
   hm::EntryFields fields;
   fields.NameA = "王";
   fields.NameB = "明华";
@@ -28,9 +26,17 @@ void BM_NameReportFixture(benchmark::State& state) {
     hm::NameReport(record, pane);
     benchmark::DoNotOptimize(pane.Lines().data());
   }
+  hm::SetContentDir(HENGMU_BIN_DIR);
   // A report that ended early would be short.
   state.counters["lines"] = static_cast<double>(pane.Lines().size());
 }
 BENCHMARK(BM_NameReportFixture)->Unit(benchmark::kMicrosecond);
+
+void BM_NameStrokeCandidates(benchmark::State& state) {
+  hm::SetContentDir(HENGMU_BENCH_NAMECHOOSE_STORE);
+  for (auto _ : state) benchmark::DoNotOptimize(hm::NameStrokeCandidates(2, "丁"));
+  hm::SetContentDir(HENGMU_BIN_DIR);
+}
+BENCHMARK(BM_NameStrokeCandidates);
 
 }  // namespace

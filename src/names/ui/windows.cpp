@@ -1,10 +1,32 @@
 // Windows of the name-analysis subsystem opened from the main window.
+#include "app/main_state.h"
+#include "names/name_choosing.h"
+#include "names/ui/TFrmChangeName.h"
+#include "names/ui/TFrmNameCome.h"
+#include "ui/modeless.h"
 #include "ui/window_commands.h"
 
 namespace hm {
 
+namespace {
+
+// 起名宝典: both names must be there; each is stored as soon as its check
+// passes. The window searches on the stored surname.
+void dxBarButton74Click(QWidget* parent, MainState& s) {
+  StoreNameForChoosing(s.fields.NameA, s.fields.NameB, s.record);
+  ui::ShowModeless(new TFrmChangeName(parent, QString::fromStdString(s.record.Surname)), parent);
+}
+
+// 姓氏起源: a fresh window each time; the one before may still be open.
+void dxBarButton289Click(QWidget* parent, MainState&) {
+  ui::ShowModeless(new TFrmNameCome(parent), parent);
+}
+
+}  // namespace
+
 void RegisterNamesWindows(WindowRegistry& r) {
-  (void)r;
+  r.Add(QStringLiteral("起名宝典"), dxBarButton74Click);
+  r.Add(QStringLiteral("姓氏起源"), dxBarButton289Click);
 }
 
 }  // namespace hm

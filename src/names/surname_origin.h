@@ -1,0 +1,24 @@
+// Surname origin (姓氏起源): the surnames the store knows and the origin
+// text of one of them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hm {
+
+// Every stored surname, trimmed, in the store's order (the window sorts them
+// for the reader). Throws StoreError.
+std::vector<std::string> StoredSurnames();
+
+// What the text area shows after a search for the typed text:
+//   - an empty text (after trimming) clears it: no lines;
+//   - a stored surname: its origin, trimmed of surrounding blanks and line
+//     breaks, one line per line;
+//   - any other text: nothing, the area keeps what it showed.
+// Throws StoreError: the window lets a store failure reach the error box.
+std::optional<std::vector<std::string>> SurnameOriginLines(std::string_view typed);
+
+}  // namespace hm

@@ -1,0 +1,59 @@
+// Surname origin on the fixture store: the stored surnames and what a search
+// shows for a typed text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/content.h"
+#include "base/errors.h"
+#include "names/surname_origin.h"
+
+namespace hm {
+namespace {
+
+using Lines = std::optional<std::vector<std::string>>;
+
+class SurnameOriginTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetContentDir(HENGMU_FIXTURES_DIR "/namechoose"); }
+  void TearDown() override { SetContentDir(HENGMU_BIN_DIR); }
+};
+
+TEST_F(SurnameOriginTest, SearchOfATypedText) {
+  const std::vector<std::string> zhang = {"张姓出自黄帝之孙挥。", "挥造弓矢，受封于张。"};
+  const struct {
+    const char* label;
+    const char* typed;
+    Lines shown;
+  } cases[] = {
+      {"origin trimmed of blanks and line breaks", "张", zhang},
+      {"typed with blanks", "  张 ", zhang},
+      {"two characters", "欧阳", std::vector<std::string>{"欧阳姓出自越王无疆之后。"}},
+      {"a quote in the surname", "O'Neil", std::vector<std::string>{"O'Neil 是带撇号的姓。"}},
+      {"not stored: the area keeps its text", "钱", std::nullopt},
+      {"a quote that matches nothing", "张'", std::nullopt},
+      {"empty: the area is cleared", "", std::vector<std::string>{}},
+      {"blanks only", "   ", std::vector<std::string>{}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SurnameOriginLines(c.typed), c.shown) << c.label;
+}
+
+TEST_F(SurnameOriginTest, EveryStoredSurnameIsListed) {
+  std::vector<std::string> surnames = StoredSurnames();
+  std::sort(surnames.begin(), surnames.end());
+  EXPECT_EQ(surnames, (std::vector<std::string>{"O'Neil", "张", "欧阳", "白", "艾", "赵", "陈"}));
+}
+
+TEST_F(SurnameOriginTest, StoreFailureIsNotSwallowed) {
+  SetContentDir(HENGMU_FIXTURES_DIR "/namechoose/src");  // sources only, no built files
+  EXPECT_THROW(StoredSurnames(), StoreError);
+  EXPECT_THROW(SurnameOriginLines("张"), StoreError);
+  // An empty text needs no store.
+  EXPECT_EQ(SurnameOriginLines(""), Lines(std::vector<std::string>{}));
+}
+
+}  // namespace
+}  // namespace hm
