@@ -1,10 +1,16 @@
-// Checks of the real store that look across tables.
+// Checks of the real store that look across tables or rows.
 //
 // The bone-weight reading adds four weights (lunar year, month, day, hour),
 // turns the total into a two-digit key and looks the verse up under that key.
 // Every total the four weight tables can produce must find its verse, and
 // every year, month, day and hour the reading can ask for must have a weight.
+//
+// The stroke lookup takes the first row of `bihua` whose characters contain
+// the one asked for, in no particular order: a character in two rows could
+// get either count, so every character must stand in exactly one row, under
+// a stroke number the lookup can read.
 #include <charconv>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,13 +73,14 @@ std::string weightKey(const std::string& t) {
   return k;
 }
 
-}  // namespace
-
-std::vector<std::string> CrossTableChecks(const Tables& tables) {
-  std::vector<std::string> problems;
+void checkBoneWeights(const Tables& tables, std::vector<std::string>& problems) {
+  bool missing = false;
   for (const char* name : {"chenggu", "chenggu1", "chenggu2", "chenggu3", "chenggu4"})
-    if (!tables.count(name)) problems.push_back(std::string("schema.txt 缺少表 ") + name);
-  if (!problems.empty()) return problems;
+    if (!tables.count(name)) {
+      problems.push_back(std::string("schema.txt 缺少表 ") + name);
+      missing = true;
+    }
+  if (missing) return;
 
   // What the reading can ask: lunar years of the calendar, months 1 to 12
   // (a leap month weighs as the month it repeats), days 1 to 30, hours 0 to 23.
@@ -105,6 +112,59 @@ std::vector<std::string> CrossTableChecks(const Tables& tables) {
   for (const auto& key : reachable)
     if (!present.count(key))
       problems.push_back(whereOf(verses) + ": 四张骨重表可得出骨重键 " + key + "，却没有它的诗评和解评");
+}
+
+// The characters of a UTF-8 text (the builder has checked that it is valid).
+std::vector<std::string> characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+void checkStrokeTable(const Tables& tables, std::vector<std::string>& problems) {
+  auto found = tables.find("bihua");
+  if (found == tables.end()) {
+    problems.push_back("schema.txt 缺少表 bihua");
+    return;
+  }
+  const Table& t = found->second;
+  int h = t.ColumnIndex("hanzi"), n = t.ColumnIndex("num");
+  if (h < 0 || n < 0) {
+    problems.push_back(whereOf(t) + ": 缺少列 hanzi 或 num");
+    return;
+  }
+  std::map<std::string, int> lineOf;  // character -> the line of its row
+  for (std::size_t r = 0; r < t.rows.size(); ++r) {
+    const auto& row = t.rows[r];
+    std::string where = whereOf(t) + ":" + std::to_string(t.lines[r]);
+    const std::string& num = row[static_cast<std::size_t>(n)];
+    bool decimal = !num.empty() && num.find_first_not_of("0123456789") == std::string::npos && num[0] != '0';
+    if (!decimal) problems.push_back(where + ": 笔画数 \"" + num + "\" 不是正整数");
+    const std::string& hanzi = row[static_cast<std::size_t>(h)];
+    if (Trim(hanzi).empty()) problems.push_back(where + ": 没有字");
+    for (const auto& c : characters(hanzi)) {
+      if (static_cast<unsigned char>(c[0]) <= ' ') {
+        problems.push_back(where + ": 字行中有空白或控制字符");
+        continue;
+      }
+      auto [at, inserted] = lineOf.emplace(c, t.lines[r]);
+      if (!inserted)
+        problems.push_back(where + ": 字 " + c + " 已在第 " + std::to_string(at->second) + " 行出现，每个字只能在一行");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CrossTableChecks(const Tables& tables) {
+  std::vector<std::string> problems;
+  checkBoneWeights(tables, problems);
+  checkStrokeTable(tables, problems);
   return problems;
 }
 
