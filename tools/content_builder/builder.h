@@ -36,8 +36,9 @@ struct Table {
 // Tables by name ("chenggu", "81", ...).
 using Tables = std::map<std::string, Table>;
 
-// Checks that look across tables (only for the real store). Each problem is
-// one message; an empty list means the sources pass.
+// Checks that look across tables or rows (only for the real store): a verse
+// for every bone weight, every character of the stroke table in one row.
+// Each problem is one message; an empty list means the sources pass.
 std::vector<std::string> CrossTableChecks(const Tables& tables);
 
 }  // namespace hm::builder

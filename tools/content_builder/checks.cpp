@@ -1,4 +1,4 @@
-// Checks of the real store that go beyond one table's shape.
+// Checks of the real store that look across tables or rows.
 //
 // The bone-weight reading adds four weights (lunar year, month, day, hour),
 // turns the total into a two-digit key and looks the verse up under that key.
@@ -7,7 +7,13 @@
 //
 // The name report prints a grid number's omen and verdict from table 81 next
 // to the verdict it scores the number by; the two must never disagree.
+//
+// The stroke lookup takes the first row of `bihua` whose characters contain
+// the one asked for, in no particular order: a character in two rows could
+// get either count, so every character must stand in exactly one row, under
+// a stroke number the lookup can read.
 #include <charconv>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +22,7 @@
 
 #include "base/text.h"
 #include "builder.h"
+#include "names/name_scoring.h"
 
 namespace hm::builder {
 
@@ -113,26 +120,6 @@ void checkBoneWeights(const Tables& tables, std::vector<std::string>& problems) 
       problems.push_back(whereOf(verses) + ": 四张骨重表可得出骨重键 " + key + "，却没有它的诗评和解评");
 }
 
-// The verdict the name report scores a number by. The three sets of the
-// eighty-one numbers as the report grades them (some schools grade a few
-// numbers otherwise, e.g. 6 and 29 fully good; the report's grading wins),
-// tested the way the report tests them: ",n," inside the set text, in the
-// order 吉, 半吉, 凶. Empty for a number in no set. Repeated here until the
-// names core offers its NumberVerdict for the builder to call.
-std::string verdictOf(int n) {
-  static const std::pair<const char*, const char*> sets[] = {
-      {"吉", ",1,3,5,7,8,11,13,15,16,18,21,23,24,25,31,32,33,35,37,39,41,45,47,48,52,57,61,63,65,67,68,81,"},
-      {"半吉", ",6,17,26,27,29,30,38,49,51,55,58,71,73,75,"},
-      {"凶",
-       ",2,4,9,10,12,14,19,20,22,28,34,36,40,42,43,44,46,50,53,54,56,59,60,62,64,66,69,70,72,74,76,77,78,"
-       "79,80,"},
-  };
-  std::string probe = "," + std::to_string(n) + ",";
-  for (const auto& [verdict, set] : sets)
-    if (std::string_view(set).find(probe) != std::string_view::npos) return verdict;
-  return {};
-}
-
 // The verdict a jx text carries: the text without blanks and without the
 // full-width brackets it is printed in ("（半吉）" -> "半吉").
 std::string verdictText(const std::string& jx) {
@@ -162,7 +149,7 @@ void checkNumberVerdicts(const Tables& tables, std::vector<std::string>& problem
     std::string numText = Trim(t.rows[r][static_cast<std::size_t>(num)]);
     int n = 0;
     std::string expected;
-    if (TryToInt(numText, n)) expected = verdictOf(n);
+    if (TryToInt(numText, n)) expected = NumberVerdict(n);
     if (expected.empty()) {
       problems.push_back(where + ": 数 " + numText + " 不在 1 至 81 之间");
       continue;
@@ -173,12 +160,58 @@ void checkNumberVerdicts(const Tables& tables, std::vector<std::string>& problem
   }
 }
 
+// The characters of a UTF-8 text (the builder has checked that it is valid).
+std::vector<std::string> characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+void checkStrokeTable(const Tables& tables, std::vector<std::string>& problems) {
+  auto found = tables.find("bihua");
+  if (found == tables.end()) {
+    problems.push_back("schema.txt 缺少表 bihua");
+    return;
+  }
+  const Table& t = found->second;
+  int h = t.ColumnIndex("hanzi"), n = t.ColumnIndex("num");
+  if (h < 0 || n < 0) {
+    problems.push_back(whereOf(t) + ": 缺少列 hanzi 或 num");
+    return;
+  }
+  std::map<std::string, int> lineOf;  // character -> the line of its row
+  for (std::size_t r = 0; r < t.rows.size(); ++r) {
+    const auto& row = t.rows[r];
+    std::string where = whereOf(t) + ":" + std::to_string(t.lines[r]);
+    const std::string& num = row[static_cast<std::size_t>(n)];
+    bool decimal = !num.empty() && num.find_first_not_of("0123456789") == std::string::npos && num[0] != '0';
+    if (!decimal) problems.push_back(where + ": 笔画数 \"" + num + "\" 不是正整数");
+    const std::string& hanzi = row[static_cast<std::size_t>(h)];
+    if (Trim(hanzi).empty()) problems.push_back(where + ": 没有字");
+    for (const auto& c : characters(hanzi)) {
+      if (static_cast<unsigned char>(c[0]) <= ' ') {
+        problems.push_back(where + ": 字行中有空白或控制字符");
+        continue;
+      }
+      auto [at, inserted] = lineOf.emplace(c, t.lines[r]);
+      if (!inserted)
+        problems.push_back(where + ": 字 " + c + " 已在第 " + std::to_string(at->second) + " 行出现，每个字只能在一行");
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CrossTableChecks(const Tables& tables) {
   std::vector<std::string> problems;
   checkBoneWeights(tables, problems);
   checkNumberVerdicts(tables, problems);
+  checkStrokeTable(tables, problems);
   return problems;
 }
 
