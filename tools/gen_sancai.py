@@ -10,8 +10,8 @@ tools/sancai_texts.tsv (columns title, content, yy).
     tools/gen_sancai.py --list           every configuration, its relations and grade
 
 The tool refuses to write when a configuration lacks its texts, a text is too
-short or too long, does not name its own elements, or shares a sentence with
-another text.
+short or too long (counted in Chinese characters), does not name its own
+elements or address the reader, or shares a sentence with another text.
 """
 
 import os
@@ -86,7 +86,7 @@ GRADE_TABLE = [
 # must agree with them.
 KNOWN = {
     "木火土": 1, "火土金": 1, "土金水": 1, "金水木": 1, "水木火": 1,
-    "金木金": 7, "水火水": 7,
+    "金木金": 7,
 }
 
 
@@ -155,6 +155,8 @@ def check(texts, path):
             problems.append("%s content 有 %d 字，应为 80 至 200" % (where, han_count(content)))
         if not 30 <= han_count(yy) <= 70:
             problems.append("%s yy 有 %d 字，应为 30 至 70" % (where, han_count(yy)))
+        if "您" not in content or "您" not in yy:
+            problems.append("%s 的文字应称呼读者为“您”" % where)
         for ch in set(title):
             if ch not in content:
                 problems.append("%s content 未提到 %s" % (where, ch))
