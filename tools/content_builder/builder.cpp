@@ -101,7 +101,7 @@ std::vector<TableDef> readSchema(const fs::path& path) {
       else
         throw Failure{where + ": 未知选项 " + k};
     }
-    Table probe{t, "", {}};
+    Table probe{t, "", {}, {}};
     for (const auto* list : {&t.key, &t.prose, &t.scrambled})
       for (const auto& c : *list)
         if (probe.ColumnIndex(c) < 0) throw Failure{where + ": 选项中的列 " + c + " 不在表中"};
@@ -176,6 +176,7 @@ void readTable(Table& t, const fs::path& path) {
       row[static_cast<std::size_t>(order[i])] = v;
     }
     t.rows.push_back(std::move(row));
+    t.lines.push_back(static_cast<int>(n + 1));
   }
   if (header) throw Failure{t.source + ": 缺少列名行"};
 }
@@ -350,7 +351,7 @@ int Main(int argc, char** argv) {
     for (auto& def : readSchema(schema)) {
       if (tables.count(def.name)) throw Failure{"表 " + def.name + " 定义了两次"};
       byFile[def.file].push_back(def.name);
-      tables[def.name] = Table{def, "", {}};
+      tables[def.name] = Table{def, "", {}, {}};
     }
     std::set<std::string> knownDirs;
     for (const auto& [file, names] : byFile) {

@@ -28,6 +28,7 @@ struct Table {
   std::string source;  // the .tsv it came from ("" when none)
   // Rows in column order of def.columns, values as plain text.
   std::vector<std::vector<std::string>> rows;
+  std::vector<int> lines;  // the source line of each row
   int ColumnIndex(const std::string& name) const;
 };
 
