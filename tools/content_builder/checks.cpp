@@ -12,6 +12,13 @@
 // the one asked for, in no particular order: a character in two rows could
 // get either count, so every character must stand in exactly one row, under
 // a stroke number the lookup can read.
+//
+// The name report scores a three-talents grade 1 to 7 and gives no points for
+// any other, and the name-choosing window proposes only grids that make a
+// first-grade configuration beginning with the surname's heaven element, so
+// every heaven element needs at least two of them.
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <set>
@@ -205,6 +212,53 @@ void checkStrokeTable(const Tables& tables, std::vector<std::string>& problems) 
   }
 }
 
+// The lowest and highest grade the name report scores.
+constexpr int kBestGrade = 1, kWorstGrade = 7;
+
+// The grade of a djc value, or 0 when it is not a whole number in range.
+int gradeOf(const std::string& value) {
+  std::string v = Trim(value);
+  int g = 0;
+  auto r = std::from_chars(v.data(), v.data() + v.size(), g);
+  if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || g < kBestGrade || g > kWorstGrade) return 0;
+  return g;
+}
+
+void checkThreeTalents(const Tables& tables, std::vector<std::string>& problems) {
+  if (!tables.count("sancai")) {
+    problems.push_back("schema.txt 缺少表 sancai");
+    return;
+  }
+  const Table& t = tables.at("sancai");
+  int title = t.ColumnIndex("title"), djc = t.ColumnIndex("djc");
+  if (title < 0 || djc < 0) {
+    problems.push_back(whereOf(t) + ": 缺少列 title 或 djc");
+    return;
+  }
+  static const std::array<std::string, 5> kElements = {"木", "火", "土", "金", "水"};
+  auto isElement = [](const std::string& s) {
+    return std::find(kElements.begin(), kElements.end(), s) != kElements.end();
+  };
+  std::map<std::string, int> firstGrade;
+  for (std::size_t i = 0; i < t.rows.size(); ++i) {
+    std::string where = t.source + ":" + std::to_string(t.lines[i]);
+    const std::string& key = t.rows[i][static_cast<std::size_t>(title)];
+    const std::string& value = t.rows[i][static_cast<std::size_t>(djc)];
+    // Each element is one Chinese character, three bytes in UTF-8.
+    if (key.size() != 9 || !isElement(key.substr(0, 3)) || !isElement(key.substr(3, 3)) || !isElement(key.substr(6, 3)))
+      problems.push_back(where + ": title " + key + " 不是天格、人格、地格的三个五行");
+    int g = gradeOf(value);
+    if (g == 0)
+      problems.push_back(where + ": " + key + " 的 djc 应为 1 至 7 的整数，实为 \"" + value + "\"");
+    else if (g == kBestGrade && key.size() >= 3)
+      ++firstGrade[key.substr(0, 3)];
+  }
+  for (const auto& e : kElements)
+    if (firstGrade[e] < 2)
+      problems.push_back(whereOf(t) + ": 天格为 " + e + " 的一等配置（djc = 1）只有 " + std::to_string(firstGrade[e]) +
+                         " 个，至少要 2 个，取名宝典靠它们推荐笔画");
+}
+
 }  // namespace
 
 std::vector<std::string> CrossTableChecks(const Tables& tables) {
@@ -212,6 +266,7 @@ std::vector<std::string> CrossTableChecks(const Tables& tables) {
   checkBoneWeights(tables, problems);
   checkNumberVerdicts(tables, problems);
   checkStrokeTable(tables, problems);
+  checkThreeTalents(tables, problems);
   return problems;
 }
 
