@@ -94,6 +94,8 @@ std::vector<TableDef> readSchema(const fs::path& path) {
         t.key = splitOn(v, '+');
       else if (k == "rows")
         t.rows = std::stoi(v);
+      else if (k == "minrows")
+        t.minRows = std::stoi(v);
       else if (k == "prose")
         t.prose = splitOn(v, ',');
       else if (k == "scrambled")
@@ -208,6 +210,8 @@ void checkTable(const Table& t, bool fixture) {
   if (!fixture && t.def.required && t.source.empty()) throw Failure{where + ": 缺少数据文件"};
   if (!fixture && !t.source.empty() && t.def.rows >= 0 && static_cast<int>(t.rows.size()) != t.def.rows)
     throw Failure{where + ": 应有 " + std::to_string(t.def.rows) + " 行, 实有 " + std::to_string(t.rows.size())};
+  if (!fixture && !t.source.empty() && static_cast<int>(t.rows.size()) < t.def.minRows)
+    throw Failure{where + ": 至少应有 " + std::to_string(t.def.minRows) + " 行, 实有 " + std::to_string(t.rows.size())};
 }
 
 std::string sqlType(const std::string& t) {

@@ -18,6 +18,7 @@ struct TableDef {
   std::vector<Column> columns;
   std::vector<std::string> key;  // columns that together must not repeat
   int rows = -1;                 // exact row count of the real store, -1 = any
+  int minRows = -1;              // least row count of the real store, -1 = any
   bool required = false;         // the real store must have its data file
   std::vector<std::string> prose;
   std::vector<std::string> scrambled;
