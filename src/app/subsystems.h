@@ -9,4 +9,5 @@
   X(Shell)    /* src/app      */     \
   X(Calendar) /* src/calendar */     \
   X(Bazi)     /* src/bazi     */     \
-  X(Names)    /* src/names    */
+  X(Names)    /* src/names    */     \
+  X(Numbers)  /* src/numbers  */
