@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "base/errors.h"
 #include "cli/cli_test_support.h"
 #include "support/scoped_commands.h"
 
@@ -90,6 +91,19 @@ TEST(CliVerbTable, ArgumentsAreCutToTheirFieldAndFlagsTakenOut) {
     EXPECT_EQ(r.out, c.out);
   }
   EXPECT_EQ(run({"echo-test", "--loud"}).err, "用法: echo-test NAME [NUMBER] [--loud]\n");
+}
+
+// A verb whose reading ends early keeps what it printed and exits with 0,
+// like a report that stops in the window.
+TEST(CliVerbTable, AReadingThatEndsEarlyKeepsItsLines) {
+  testing::ScopedVerb halfway({"halfway-test", {}, {}, "测试", [](CliContext& c) -> int {
+                                 c.out << "第一行\n";
+                                 throw SilentAbort();
+                               }});
+  const CliResult r = run({"halfway-test"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "第一行\n");
+  EXPECT_EQ(r.err, "");
 }
 
 }  // namespace

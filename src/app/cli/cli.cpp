@@ -122,6 +122,9 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
   } catch (const CliUsageError& e) {
     err << e.what() << "\n";
     return 1;
+  } catch (const SilentAbort&) {
+    // A reading that ends early keeps what it printed.
+    return 0;
   }
 }
 
