@@ -6,7 +6,8 @@
 #pragma once
 
 #define HENGMU_FOR_EACH_SUBSYSTEM(X) \
-  X(Shell)    /* src/app      */     \
-  X(Calendar) /* src/calendar */     \
-  X(Bazi)     /* src/bazi     */     \
-  X(Names)    /* src/names    */
+  X(Shell)      /* src/app      */   \
+  X(Calendar)   /* src/calendar */   \
+  X(Bazi)       /* src/bazi     */   \
+  X(Names)      /* src/names    */   \
+  X(Divination) /* src/divination */
