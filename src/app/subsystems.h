@@ -6,8 +6,9 @@
 #pragma once
 
 #define HENGMU_FOR_EACH_SUBSYSTEM(X) \
-  X(Shell)    /* src/app      */     \
-  X(Calendar) /* src/calendar */     \
-  X(Bazi)     /* src/bazi     */     \
-  X(Names)    /* src/names    */     \
-  X(Numbers)  /* src/numbers  */
+  X(Shell)      /* src/app        */ \
+  X(Calendar)   /* src/calendar   */ \
+  X(Bazi)       /* src/bazi       */ \
+  X(Names)      /* src/names      */ \
+  X(Numbers)    /* src/numbers    */ \
+  X(Divination) /* src/divination */
