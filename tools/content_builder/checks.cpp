@@ -17,6 +17,10 @@
 // any other, and the name-choosing window proposes only grids that make a
 // first-grade configuration beginning with the surname's heaven element, so
 // every heaven element needs at least two of them.
+//
+// The six star-sign topic readings look their text up under the star-sign
+// name the calendar gives a birth date; a table with rows must have one for
+// each of the twelve names and none under any other name.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -29,6 +33,7 @@
 
 #include "base/text.h"
 #include "builder.h"
+#include "calendar/sexagenary.h"
 #include "names/name_scoring.h"
 
 namespace hm::builder {
@@ -259,6 +264,45 @@ void checkThreeTalents(const Tables& tables, std::vector<std::string>& problems)
                          " 个，至少要 2 个，取名宝典靠它们推荐笔画");
 }
 
+// The twelve names in calendar order, as the calendar gives them.
+std::vector<std::string> starSignNames() {
+  std::vector<std::string> names;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day) {
+      std::string name = StarSignOfDate(Date{2001, month, day});
+      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+  return names;
+}
+
+void checkStarSignTopics(const Tables& tables, std::vector<std::string>& problems) {
+  const std::vector<std::string> signs = starSignNames();
+  for (const char* name : {"ndeq", "aiqing", "mingren", "baojian", "qingxv", "shiye"}) {
+    auto found = tables.find(name);
+    if (found == tables.end()) {
+      problems.push_back(std::string("schema.txt 缺少表 ") + name);
+      continue;
+    }
+    const Table& t = found->second;
+    if (t.source.empty()) continue;  // not written yet: the readings print an empty line
+    int title = t.ColumnIndex("title");
+    if (title < 0) {
+      problems.push_back(whereOf(t) + ": 缺少列 title");
+      continue;
+    }
+    std::set<std::string> present;
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+      const std::string& key = t.rows[r][static_cast<std::size_t>(title)];
+      present.insert(key);
+      if (std::find(signs.begin(), signs.end(), key) == signs.end())
+        problems.push_back(whereOf(t) + ":" + std::to_string(t.lines[r]) + ": title “" + key +
+                           "” 不是历法给出的星座名");
+    }
+    for (const auto& sign : signs)
+      if (!present.count(sign)) problems.push_back(whereOf(t) + ": 缺少星座 " + sign + " 的一行");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CrossTableChecks(const Tables& tables) {
@@ -267,6 +311,7 @@ std::vector<std::string> CrossTableChecks(const Tables& tables) {
   checkNumberVerdicts(tables, problems);
   checkStrokeTable(tables, problems);
   checkThreeTalents(tables, problems);
+  checkStarSignTopics(tables, problems);
   return problems;
 }
 
