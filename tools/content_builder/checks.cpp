@@ -21,10 +21,16 @@
 // The six star-sign topic readings look their text up under the star-sign
 // name the calendar gives a birth date; a table with rows must have one for
 // each of the twelve names and none under any other name.
+//
+// The QQ pairing adds the digits of two numbers of 5 to 10 digits (0 to 180),
+// keeps a sum above 100 as its remainder by 100 and shows the first row of
+// `QQpd` whose `bihua` list holds ",sum,". Every sum 0 to 100 can occur, so
+// each must stand in exactly one well-formed list, at most five to a row.
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -303,6 +309,71 @@ void checkStarSignTopics(const Tables& tables, std::vector<std::string>& problem
   }
 }
 
+// The sums the pairing can look up, and the most one row may list.
+constexpr int kLowestPairSum = 0, kHighestPairSum = 100, kMostSumsPerRow = 5;
+
+// The sums of a `bihua` list ",3,17,45,", or nothing when the text is not
+// such a list of plain decimal numbers (no blanks, no leading zeros, no empty
+// place), which the lookup's like ",N," would miss.
+std::optional<std::vector<int>> pairSums(const std::string& list) {
+  if (list.size() < 3 || list.front() != ',' || list.back() != ',') return std::nullopt;
+  std::vector<int> sums;
+  for (std::size_t from = 1; from < list.size();) {
+    std::size_t comma = list.find(',', from);
+    std::string_view part(list.data() + from, comma - from);
+    bool decimal = !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos &&
+                   (part.size() == 1 || part[0] != '0') && part.size() <= 3;
+    if (!decimal) return std::nullopt;
+    int n = 0;
+    if (std::from_chars(part.data(), part.data() + part.size(), n).ec != std::errc()) return std::nullopt;
+    sums.push_back(n);
+    from = comma + 1;
+  }
+  return sums;
+}
+
+void checkPairingSums(const Tables& tables, std::vector<std::string>& problems) {
+  auto found = tables.find("QQpd");
+  if (found == tables.end()) {
+    problems.push_back("schema.txt 缺少表 QQpd");
+    return;
+  }
+  const Table& t = found->second;
+  int b = t.ColumnIndex("bihua");
+  if (b < 0) {
+    problems.push_back(whereOf(t) + ": 缺少列 bihua");
+    return;
+  }
+  std::map<int, int> lineOf;  // sum -> the line of the row that lists it
+  for (std::size_t r = 0; r < t.rows.size(); ++r) {
+    const int line = r < t.lines.size() ? t.lines[r] : 0;
+    std::string where = whereOf(t) + ":" + std::to_string(line);
+    const std::string& list = t.rows[r][static_cast<std::size_t>(b)];
+    auto sums = pairSums(list);
+    if (!sums) {
+      problems.push_back(where + ": bihua \"" + list +
+                         "\" 应为逗号开头、逗号结尾、逗号分隔的十进制数，如 \",3,17,45,\"");
+      continue;
+    }
+    if (static_cast<int>(sums->size()) > kMostSumsPerRow)
+      problems.push_back(where + ": bihua 列了 " + std::to_string(sums->size()) + " 个和，每行至多 " +
+                         std::to_string(kMostSumsPerRow) + " 个");
+    for (int n : *sums) {
+      if (n < kLowestPairSum || n > kHighestPairSum) {
+        problems.push_back(where + ": 和 " + std::to_string(n) + " 不在 0 至 100 之间，配对查不到它");
+        continue;
+      }
+      auto [at, inserted] = lineOf.emplace(n, line);
+      if (!inserted)
+        problems.push_back(where + ": 和 " + std::to_string(n) + " 已在第 " + std::to_string(at->second) +
+                           " 行出现，每个和只能在一行");
+    }
+  }
+  for (int n = kLowestPairSum; n <= kHighestPairSum; ++n)
+    if (!lineOf.count(n))
+      problems.push_back(whereOf(t) + ": 没有一行的 bihua 含和 " + std::to_string(n) + "，配对会显示空白");
+}
+
 }  // namespace
 
 std::vector<std::string> CrossTableChecks(const Tables& tables) {
@@ -312,6 +383,7 @@ std::vector<std::string> CrossTableChecks(const Tables& tables) {
   checkStrokeTable(tables, problems);
   checkThreeTalents(tables, problems);
   checkStarSignTopics(tables, problems);
+  checkPairingSums(tables, problems);
   return problems;
 }
 
