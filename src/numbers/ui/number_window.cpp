@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -65,10 +66,20 @@ NumberWindow::NumberWindow(QWidget* parent, const char* objectName, const QStrin
   const QString captions[] = {texts.numberCaption, QStringLiteral("状态："), QStringLiteral("吉凶："),
                               QStringLiteral("具体表现：")};
   QLabel* values[] = {LabNumber, LabState, LabVerdict, LabDetail};
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < 3; ++row) {
     results->addWidget(wrapped(captions[row], RzGroupBox1), row, 0);
     results->addWidget(values[row], row, 1);
   }
+  // A long stored text scrolls inside the fixed window instead of being cut off.
+  auto* detail = new QScrollArea(RzGroupBox1);
+  detail->setFrameShape(QFrame::NoFrame);
+  detail->setWidgetResizable(true);
+  detail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  detail->setWidget(LabDetail);
+  detail->viewport()->setAutoFillBackground(false);
+  LabDetail->setAutoFillBackground(false);
+  results->addWidget(wrapped(captions[3], RzGroupBox1), 3, 0);
+  results->addWidget(detail, 3, 1);
   results->setColumnStretch(1, 1);
   results->setRowStretch(3, 1);
 
