@@ -23,8 +23,9 @@ inline constexpr std::string_view kMobileEmptyNotice = "请输入11位手机号�
 inline constexpr std::string_view kQQEmptyNotice = "请输入你的QQ号码！";
 inline constexpr std::string_view kAnyNumberEmptyNotice = "请输入你的号码！";
 
-// The field limits, in characters (every character a digit is typed as one
-// byte).
+// The field limits. Only digits are typed, one GBK byte each, so the limit in
+// characters is also the limit in bytes that pasted text and CLI arguments
+// are cut to (18 digits always fit a signed 64-bit number).
 inline constexpr int kMobileFieldLength = 11;
 inline constexpr int kNumberFieldLength = 18;
 
