@@ -1,11 +1,47 @@
 // The number and net-name readings' hengmu-cli verbs. Their windows are
 // opened from the main window (ui/windows.cpp).
+#include <ostream>
+#include <string>
+
 #include "app/registry.h"
+#include "base/errors.h"
+#include "numbers/number_readings.h"
 
 namespace hm {
 
+namespace {
+
+// The four result labels of a number window, top to bottom.
+int printReading(CliContext& c, const NumberReading& r) {
+  c.out << r.number << "\n" << r.state << "\n" << r.verdict << "\n" << r.detail << "\n";
+  return 0;
+}
+
+// A store failure ends the mobile reading silently: a fresh window would
+// still show its empty labels, so nothing is printed.
+int mobileVerb(CliContext& c) {
+  try {
+    return printReading(c, ReadMobileNumber(c.args[0]));
+  } catch (const SilentAbort&) {
+    return 0;
+  }
+}
+
+int qqVerb(CliContext& c) {
+  return printReading(c, ReadQQNumber(c.args[0]));
+}
+
+int numberVerb(CliContext& c) {
+  return printReading(c, ReadAnyNumber(c.args[0]));
+}
+
+}  // namespace
+
 void RegisterNumbersCommands(CommandRegistry& r) {
   // Mobile, QQ and any-number readings.
+  r.AddVerb({"mobile", {{"N", kMobileFieldLength}}, {}, "手机号码测算：号码、状态、吉凶、具体表现各一行", mobileVerb});
+  r.AddVerb({"qq", {{"N", kNumberFieldLength}}, {}, "QQ号码测试：号码、状态、吉凶、具体表现各一行", qqVerb});
+  r.AddVerb({"number", {{"N", kNumberFieldLength}}, {}, "任意号码分析：号码、状态、吉凶、具体表现各一行", numberVerb});
 
   // QQ pairing and net names.
   (void)r;
