@@ -5,7 +5,10 @@
 
 #include "app/registry.h"
 #include "base/errors.h"
+#include "base/text.h"
+#include "numbers/net_name.h"
 #include "numbers/number_readings.h"
+#include "numbers/qq_pairing.h"
 
 namespace hm {
 
@@ -35,6 +38,20 @@ int numberVerb(CliContext& c) {
   return printReading(c, ReadAnyNumber(c.args[0]));
 }
 
+// The result label of QQ缘分配对 after 测算, line by line; nothing when no
+// pairing text covers the sum. A store failure reaches stderr (status 1).
+int qqpairVerb(CliContext& c) {
+  for (const std::string& line : SplitLines(ReadQQPair(c.args[0], c.args[1]))) c.out << line << "\n";
+  return 0;
+}
+
+// The two result lines of 网名分析 after 测算.
+int netnameVerb(CliContext& c) {
+  const NetNameLines lines = ReadNetName(c.args[0]);
+  c.out << lines.name << "\n" << lines.personality << "\n";
+  return 0;
+}
+
 }  // namespace
 
 void RegisterNumbersCommands(CommandRegistry& r) {
@@ -44,7 +61,12 @@ void RegisterNumbersCommands(CommandRegistry& r) {
   r.AddVerb({"number", {{"N", kNumberFieldLength}}, {}, "任意号码分析：号码、状态、吉凶、具体表现各一行", numberVerb});
 
   // QQ pairing and net names.
-  (void)r;
+  r.AddVerb({"qqpair",
+             {{"OWN", kQQFieldLength}, {"OTHER", kQQFieldLength}},
+             {},
+             "QQ缘分配对：两个QQ号码的配对结果",
+             qqpairVerb});
+  r.AddVerb({"netname", {{"TEXT", kNetNameFieldBytes}}, {}, "网名分析：你的网名、你的性格两行", netnameVerb});
 }
 
 }  // namespace hm
