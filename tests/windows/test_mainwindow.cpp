@@ -412,7 +412,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(memo->font().pointSize(), 9);
   }
 
-  void openRecordReplacesThePaneEvenWhileHidden() {
+  void openRecordShowsThePaneEvenBeforeAnyReading() {
     QTemporaryDir dir;
     const QString path = dir.filePath("record.txt");
     {
@@ -423,10 +423,11 @@ class TestMainWindow : public QObject {
     TFrmmain w;
     w.show();
     auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
+    QVERIFY(memo->isHidden());  // no reading yet
     hm::ui::SetNextOpenFileName(path);
     w.RunCommand("打开记录...");
     QCOMPARE(memo->toPlainText(), QStringLiteral("乾为天\n\n元亨利贞"));
-    QVERIFY(memo->isHidden());
+    QVERIFY(memo->isVisible());
 
     hm::ui::SetNextOpenFileName(QString());  // cancelled: the pane stays
     w.RunCommand("打开记录...");
@@ -434,6 +435,20 @@ class TestMainWindow : public QObject {
 
     hm::ui::SetNextOpenFileName(dir.filePath("missing.txt"));
     w.RunCommand("打开记录...");
+    QCOMPARE(memo->toPlainText(), QString());
+    QVERIFY(memo->isVisible());
+    QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
+  }
+
+  void openingAnUnreadableRecordShowsAnEmptyPane() {
+    QTemporaryDir dir;
+    TFrmmain w;
+    w.show();
+    auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
+    QVERIFY(memo->isHidden());
+    hm::ui::SetNextOpenFileName(dir.filePath("missing.txt"));
+    w.RunCommand("打开记录...");
+    QVERIFY(memo->isVisible());
     QCOMPARE(memo->toPlainText(), QString());
     QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
   }

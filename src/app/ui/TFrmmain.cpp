@@ -483,6 +483,9 @@ void TFrmmain::dxBarButton1Click() {
   ReadRecordFile(path.toStdString(), lines);
   const int scrolls = state_.pane.ScrollRequests();
   state_.pane.SetLines(std::move(lines));
+  // An opened record is meant to be read, even before any reading was made:
+  // the pane comes out from behind the background picture.
+  state_.pane.Show();
   showPane(scrolls);
   RzMemo1->moveCursor(QTextCursor::Start);
 }
