@@ -1,5 +1,6 @@
 #include "app/birth_entry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/dates.h"
@@ -32,6 +33,19 @@ std::string twoDigits(int n) {
 
 }  // namespace
 
+const std::vector<std::string>& HourItems() {
+  // The hour 23 already opens the next day's 子 hour.
+  static const std::vector<std::string> items = [] {
+    static const char* const kBranchOfHour[24] = {"子", "丑", "丑", "寅", "寅", "卯", "卯", "辰",
+                                                  "辰", "巳", "巳", "午", "午", "未", "未", "申",
+                                                  "申", "酉", "酉", "戌", "戌", "亥", "亥", "子"};
+    std::vector<std::string> list;
+    for (int h = 0; h < 24; ++h) list.push_back(std::string(kBranchOfHour[h]) + " " + std::to_string(h));
+    return list;
+  }();
+  return items;
+}
+
 void ReadBirthEntry(const EntryFields& fields, BirthRecord& record, bool bloodTypeRequired, bool lunarNumbersWanted) {
   takeField(fields.NameA, record.Surname, "姓不能为空!");
   takeField(fields.NameB, record.GivenName, "名不能为空!");
@@ -39,7 +53,12 @@ void ReadBirthEntry(const EntryFields& fields, BirthRecord& record, bool bloodTy
   takeField(fields.SYear, record.YearText, "请选择出生年!");
   takeField(fields.SMonth, record.MonthText, "请选择出生月!");
   takeField(fields.Sday, record.DayText, "请选择出生日!");
-  takeField(fields.Shour, record.HourText, "请选择出生小时!");
+  // Only an item of the hour list names an hour; anything else typed into
+  // the field would give the readings a branch and an hour they cannot use.
+  const std::string hourItem = Trim(fields.Shour);
+  const auto& hours = HourItems();
+  if (std::find(hours.begin(), hours.end(), hourItem) == hours.end()) throw Notice("请选择出生小时!");
+  record.HourText = hourItem;
 
   // Everything below is worked out first and stored only when the whole date
   // converts, so a refused date leaves the converted fields of the last
@@ -79,10 +98,10 @@ void ReadBirthEntry(const EntryFields& fields, BirthRecord& record, bool bloodTy
     record.LunarYearNumber = std::to_string(lunar.Year);
     record.LunarMonthNumber = std::to_string(lunar.Month);
     record.LunarDayNumber = std::to_string(lunar.Day);
-    // The hour item is "子 0" .. "子 23": the branch in bytes 1-2, the hour in
-    // bytes 4-5 of the text as typed.
-    record.HourNumber = Trim(GbkSlice(fields.Shour, 4, 2));
-    record.HourBranchChar = Trim(GbkSlice(fields.Shour, 1, 2));
+    // The hour item is the branch, a blank and the hour.
+    const std::size_t blank = hourItem.find(' ');
+    record.HourNumber = hourItem.substr(blank + 1);
+    record.HourBranchChar = hourItem.substr(0, blank);
   }
 }
 

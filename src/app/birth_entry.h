@@ -3,10 +3,17 @@
 // the derived texts.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/main_state.h"
 #include "base/birth_record.h"
 
 namespace hm {
+
+// The items of the hour list, "子 0" .. "子 23": the branch the hour falls in,
+// a blank and the hour. Only these are taken as an hour.
+const std::vector<std::string>& HourItems();
 
 // Checks the fields in order and fills the record field by field. Throws
 // Notice (an empty field, a date outside the calendar) or ConversionError

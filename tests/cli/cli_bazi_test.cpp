@@ -67,6 +67,7 @@ TEST(CliBazi, BadEntriesStopBeforeAnythingIsWritten) {
       {{"--blood=", "--year", "2000"}, "八字详批", 2, "提示：血型不能为空!\n"},
       {{"--blood=", "--year", "2000"}, "称骨算命", 2, "提示：血型不能为空!\n"},
       {{"--hour=", "--year", "2000"}, "生辰信息", 2, "提示：请选择出生小时!\n"},
+      {{"--hour", "4", "--year", "2000"}, "八字分析", 2, "提示：请选择出生小时!\n"},
       {{"--year", "1980", "--month", "2", "--day", "30"}, "血型论命", 1, "'1980-2-30' is not a valid date\n"},
   };
   for (const auto& k : cases) {

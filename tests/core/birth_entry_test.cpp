@@ -143,6 +143,70 @@ TEST(BirthEntry, EmptyFieldsAreReportedInOrder) {
   EXPECT_EQ(r.Surname, "王");  // trimmed
 }
 
+TEST(BirthEntry, AnHourOutsideTheListIsRefusedLikeAnEmptyOne) {
+  const struct {
+    const char* what;
+    const char* hour;
+  } cases[] = {
+      {"a bare hour number", "4"},
+      {"a bare hour number with two digits", "23"},
+      {"a bare branch", "子"},
+      {"letters", "abc"},
+      {"an hour past the day", "子 99"},
+      {"a branch that does not hold the hour", "午 4"},
+      {"two blanks inside the item", "子  0"},
+      {"an item with text after it", "子 0x"},
+      {"a full-width digit", "子 ０"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BirthRecord r;
+    ReadBirthEntry(person("1980", "1", "5", "卯 6"), r, true, true);
+    EXPECT_THROW_MSG(ReadBirthEntry(person("2000", "2", "3", c.hour), r, true, true), Notice, "请选择出生小时!");
+    EXPECT_THROW_MSG(ReadBirthEntry(person("2000", "2", "3", c.hour), r, false, false), Notice, "请选择出生小时!");
+    // Nothing of the refused hour reaches the record.
+    EXPECT_EQ(r.HourText, "卯 6");
+    EXPECT_EQ(r.HourNumber, "6");
+    EXPECT_EQ(r.HourBranchChar, "卯");
+    EXPECT_EQ(r.SolarDateText, "1980-1-5");
+  }
+}
+
+TEST(BirthEntry, EveryItemOfTheHourListIsTakenAndReadFromTheItemItself) {
+  const struct {
+    const char* what;
+    const char* hour;
+    const char* text;
+    const char* number;
+    const char* branch;
+  } cases[] = {
+      {"blanks around a two-digit hour", " 午 12 ", "午 12", "12", "午"},
+      {"a tab before a one-digit hour", "\t寅 3", "寅 3", "3", "寅"},
+      {"blanks after the last hour", "子 23  ", "子 23", "23", "子"},
+      {"the first hour with a leading blank", " 子 0", "子 0", "0", "子"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BirthRecord r;
+    ASSERT_NO_THROW(ReadBirthEntry(person("1980", "1", "5", c.hour), r, true, true));
+    EXPECT_EQ(r.HourText, c.text);
+    EXPECT_EQ(r.HourNumber, c.number);
+    EXPECT_EQ(r.HourBranchChar, c.branch);
+  }
+
+  const auto& items = HourItems();
+  ASSERT_EQ(items.size(), 24u);
+  EXPECT_EQ(items.front(), "子 0");
+  EXPECT_EQ(items[11], "午 11");
+  EXPECT_EQ(items.back(), "子 23");
+  for (int h = 0; h < 24; ++h) {
+    SCOPED_TRACE(items[h]);
+    BirthRecord r;
+    ASSERT_NO_THROW(ReadBirthEntry(person("1980", "1", "5", items[h].c_str()), r, true, true));
+    EXPECT_EQ(r.HourNumber, std::to_string(h));
+  }
+}
+
 TEST(BirthEntry, FailedGivenNameCheckKeepsNewSurnameAndEarlierReading) {
   BirthRecord r;
   ReadBirthEntry(person("1980", "1", "5"), r, true, true);

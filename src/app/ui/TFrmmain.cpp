@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 
+#include "app/birth_entry.h"
 #include "app/record_file.h"
 #include "app/registry.h"
 #include "app/ui/contact.h"
@@ -244,9 +245,7 @@ QWidget* TFrmmain::buildEntryStrip() {
   QStringList days;
   for (int d = 1; d <= 31; ++d) days << QString::number(d);
   QStringList hours;
-  static const char* const kHourBranches = "子丑丑寅寅卯卯辰辰巳巳午午未未申申酉酉戌戌亥亥子";
-  const QString branches = QString::fromUtf8(kHourBranches);
-  for (int h = 0; h < 24; ++h) hours << branches.mid(h, 1) + " " + QString::number(h);
+  for (const std::string& item : HourItems()) hours << QString::fromStdString(item);
   SYear = editableCombo("SYear", years, "1980", 64, strip);
   SMonth = editableCombo("SMonth", months, "1", 52, strip);
   Sday = editableCombo("Sday", days, "1", 52, strip);
