@@ -2,16 +2,20 @@
 
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "base/pane.h"
 #include "ui/fonts.h"
 
 namespace hm::ui {
 
-PaneView::PaneView(QWidget* parent, int points) : QPlainTextEdit(parent) {
+PaneView::PaneView(QWidget* parent, int points) : QTextEdit(parent) {
   setReadOnly(true);
+  setAcceptRichText(false);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setLineWrapMode(QTextEdit::WidgetWidth);
   setFont(ReportFont(points));
 }
 
@@ -24,11 +28,30 @@ void PaneView::ShowPane(const Pane& pane, int scrollRequestsBefore) {
       text += QString::fromStdString(shownLines_[i]);
     }
     setPlainText(text);
+    // The reports align their columns with blanks in a fixed-width face; a
+    // break inside such a line would tear a table apart at large sizes.
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      if (!IsColumnLine(block.text())) continue;
+      QTextBlockFormat format = block.blockFormat();
+      format.setNonBreakableLines(true);
+      cursor.setPosition(block.position());
+      cursor.setBlockFormat(format);
+    }
+    cursor.endEditBlock();
   }
   if (pane.ScrollRequests() != scrollRequestsBefore) {
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
   }
+}
+
+bool PaneView::IsColumnLine(const QString& line) {
+  const QString items = line.trimmed();
+  for (qsizetype i = 0; i + 1 < items.size(); ++i)
+    if (items[i] == QLatin1Char(' ') && items[i + 1] == QLatin1Char(' ')) return true;
+  return false;
 }
 
 void PaneView::SetPointSize(int points) {

@@ -1,10 +1,12 @@
 // The view of a result pane: a read-only fixed-width text area that shows
 // the lines of a core Pane, returns to the first line when the pane asks for
 // it, follows a chosen font size and prints in that font. The main window and
-// the reading windows with a pane of their own share it.
+// the reading windows with a pane of their own share it. Prose wraps at the
+// view's width; a line laid out in columns is never broken, and a scroll bar
+// shows what lies beyond the edge.
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ class Pane;
 
 namespace hm::ui {
 
-class PaneView : public QPlainTextEdit {
+class PaneView : public QTextEdit {
   Q_OBJECT
 
  public:
@@ -30,6 +32,10 @@ class PaneView : public QPlainTextEdit {
   void SetPointSize(int points);
   // Prints the lines in the view's current font.
   void Print(QPrinter* printer);
+
+  // True for a line laid out in columns: a run of two or more blanks
+  // stands between two items.
+  static bool IsColumnLine(const QString& line);
 
  private:
   std::vector<std::string> shownLines_;

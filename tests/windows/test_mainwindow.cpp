@@ -1,6 +1,7 @@
 // The main window: its fields, menus and tab pages, the wiring of captions to
 // commands, the pane, records, printing and the small windows of the shell.
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
@@ -11,14 +12,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 #include <optional>
 
@@ -27,11 +30,14 @@
 #include "app/ui/TFrmHelp.h"
 #include "app/ui/TFrm_NanNv.h"
 #include "app/ui/TFrmmain.h"
+#include "base/content.h"
 #include "base/errors.h"
+#include "base/pane.h"
 #include "base/text.h"
 #include "support/scoped_commands.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
+#include "ui/pane_view.h"
 #include "ui/window_commands.h"
 
 using hm::TFrmmain;
@@ -324,7 +330,7 @@ class TestMainWindow : public QObject {
   void paneCommandShowsLinesNoticesAndScrollsToTop() {
     TFrmmain w;
     w.show();
-    auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
+    auto* memo = w.findChild<QTextEdit*>("RzMemo1");
     QVERIFY(memo->isReadOnly());
     QVERIFY(memo->isHidden());
     QCOMPARE(memo->palette().color(QPalette::Base), QColor(246, 255, 238));
@@ -366,7 +372,7 @@ class TestMainWindow : public QObject {
   void storeFailureReachesTheErrorBoxOnlyWhenTheCommandSaysSo() {
     TFrmmain w;
     w.show();
-    auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
+    auto* memo = w.findChild<QTextEdit*>("RzMemo1");
     auto failing = [](hm::MainState& s) {
       s.pane.Clear();
       s.pane.Add("写到一半");
@@ -390,7 +396,7 @@ class TestMainWindow : public QObject {
   void fontSizesFollowTheListAndKeepColumnsAligned() {
     TFrmmain w;
     auto* box = w.findChild<QComboBox*>("CBFont");
-    auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
+    auto* memo = w.findChild<QTextEdit*>("RzMemo1");
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
     QCOMPARE(items, QStringList({"三号", "小三号", "四号", "小四号", "五号", "小五号"}));
@@ -412,6 +418,84 @@ class TestMainWindow : public QObject {
     QCOMPARE(memo->font().pointSize(), 9);
   }
 
+  void baziTablesStayUnbrokenAtTheLargestFontWhileProseWraps() {
+    hm::SetContentDir(HENGMU_FIXTURES_DIR "/bazi");
+    TFrmmain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.findChild<QLineEdit*>("NameA")->setText("王");
+    w.findChild<QLineEdit*>("NameB")->setText("明");
+    w.findChild<QComboBox*>("SYear")->setEditText("2000");
+    w.findChild<QComboBox*>("CBFont")->setCurrentIndex(0);  // 三号
+    w.RunCommand("八字分析");
+    QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
+    auto* memo = w.findChild<QTextEdit*>("RzMemo1");
+    QVERIFY(memo->isVisible());
+    QCOMPARE(memo->font().pointSize(), 16);
+    memo->document()->documentLayout()->documentSize();  // finishes the layout
+
+    int tableLines = 0;
+    bool tableWiderThanView = false;
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+      if (!hm::ui::PaneView::IsColumnLine(b.text())) continue;
+      ++tableLines;
+      QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
+      if (b.layout()->lineAt(0).naturalTextWidth() > memo->viewport()->width()) tableWiderThanView = true;
+    }
+    QVERIFY(tableLines >= 3);
+    QVERIFY(memo->toPlainText().contains(QStringLiteral("八字：")));
+    // At this size the table is wider than the pane: the scroll bar reaches it.
+    QVERIFY(tableWiderThanView);
+    QVERIFY(memo->horizontalScrollBar()->maximum() > 0);
+
+    // Prose still wraps at the pane's width.
+    hm::Pane prose;
+    prose.Add(std::string(60, 'x') + " " + "这是一段很长的说明文字，用来检查普通的段落仍然会在窗口的宽度处折行显示。");
+    prose.Add("甲子  乙丑  丙寅");
+    hm::ui::PaneView view(nullptr, 16);
+    view.resize(300, 200);
+    view.show();
+    view.ShowPane(prose, 0);
+    view.document()->documentLayout()->documentSize();
+    QVERIFY(view.document()->firstBlock().layout()->lineCount() > 1);
+    QCOMPARE(view.document()->lastBlock().layout()->lineCount(), 1);
+  }
+
+  void columnLinesAreTheOnesWithARunOfBlanksBetweenItems() {
+    const struct {
+      const char* what;
+      const char* line;
+      bool columns;
+    } cases[] = {
+        {"pillars apart by three blanks", "八字：己卯   丙子   戊午   壬子", true},
+        {"two blanks between items", "甲  乙", true},
+        {"single blanks only", "this is plain prose with single blanks", false},
+        {"blanks only at the ends", "   居中的标题   ", false},
+        {"an empty line", "", false},
+        {"a tab is no blank run", "甲\t\t乙", false},
+    };
+    for (const auto& c : cases)
+      QVERIFY2(hm::ui::PaneView::IsColumnLine(QString::fromUtf8(c.line)) == c.columns, c.what);
+  }
+
+  void theWindowCanBeMaximisedAndThePaneGrowsWithIt() {
+    TFrmmain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.size(), QSize(800, 600));
+    QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(w.minimumSize() != w.maximumSize());
+    auto* backdrop = w.findChild<QWidget*>("PaneBackdrop");
+    auto* strip = w.findChild<QWidget*>("Banner");
+    const QSize paneBefore = backdrop->size();
+    const int stripHeight = strip->height();
+    w.resize(1200, 900);
+    QTRY_COMPARE(w.size(), QSize(1200, 900));
+    QTRY_VERIFY(backdrop->width() > paneBefore.width() + 300);
+    QVERIFY(backdrop->height() > paneBefore.height() + 250);
+    QCOMPARE(strip->height(), stripHeight);
+  }
+
   void openRecordShowsThePaneEvenBeforeAnyReading() {
     QTemporaryDir dir;
     const QString path = dir.filePath("record.txt");
@@ -422,7 +506,7 @@ class TestMainWindow : public QObject {
     }
     TFrmmain w;
     w.show();
-    auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
+    auto* memo = w.findChild<QTextEdit*>("RzMemo1");
     QVERIFY(memo->isHidden());  // no reading yet
     hm::ui::SetNextOpenFileName(path);
     w.RunCommand("打开记录...");
@@ -444,7 +528,7 @@ class TestMainWindow : public QObject {
     QTemporaryDir dir;
     TFrmmain w;
     w.show();
-    auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
+    auto* memo = w.findChild<QTextEdit*>("RzMemo1");
     QVERIFY(memo->isHidden());
     hm::ui::SetNextOpenFileName(dir.filePath("missing.txt"));
     w.RunCommand("打开记录...");

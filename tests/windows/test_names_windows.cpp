@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -215,7 +216,7 @@ class TestNamesWindows : public QObject {
     TFrmChangeName win(nullptr, QStringLiteral("高"));
     win.show();
     auto* given = child<QLineEdit>(win, "RzEdit2");
-    auto* memo = child<QPlainTextEdit>(win, "RzMemo1");
+    auto* memo = child<QTextEdit>(win, "RzMemo1");
     auto* test = button(win, QStringLiteral("确认测算"));
 
     test->click();  // no trial name yet: nothing happens

@@ -14,7 +14,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -151,9 +150,11 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(ui::AppTitle());
   setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(ui::CjkFont(9));
-  setFixedSize(800, 600);
+  // The window opens at its familiar size; made larger, the pane takes the
+  // room while the input strip and the tab pages keep theirs.
+  resize(800, 600);
 
   state_.showMessage = [this](const std::string& text) { ui::ShowMessage(this, QString::fromStdString(text)); };
 
