@@ -1,9 +1,11 @@
 #include "ui/pane_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "base/pane.h"
 #include "ui/fonts.h"
@@ -59,8 +61,20 @@ void PaneView::SetPointSize(int points) {
   setFont(ReportFont(points));
 }
 
+std::unique_ptr<QTextDocument> PaneView::PrintDocument(QPrinter* printer) const {
+  // An unpaginated document gets a margin of 2 cm on top of the page
+  // margins when printed; a clone laid out on the printer's printable area
+  // with no margin of its own keeps to the page layout the user chose.
+  std::unique_ptr<QTextDocument> doc(document()->clone());
+  doc->setDefaultFont(font());
+  doc->documentLayout()->setPaintDevice(printer);
+  doc->setDocumentMargin(0);
+  doc->setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
+  return doc;
+}
+
 void PaneView::Print(QPrinter* printer) {
-  print(printer);
+  PrintDocument(printer)->print(printer);
 }
 
 }  // namespace hm::ui

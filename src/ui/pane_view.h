@@ -7,10 +7,12 @@
 #pragma once
 
 #include <QTextEdit>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QPrinter;
+class QTextDocument;
 
 namespace hm {
 class Pane;
@@ -30,8 +32,12 @@ class PaneView : public QTextEdit {
   void ShowPane(const Pane& pane, int scrollRequestsBefore);
   // The report face at this size; printing follows it.
   void SetPointSize(int points);
-  // Prints the lines in the view's current font.
+  // Prints the lines in the view's current font inside the page layout's
+  // margins.
   void Print(QPrinter* printer);
+  // The document Print lays out on the printer's pages: the view's lines
+  // and font, no margin of its own, pages as large as the printable area.
+  std::unique_ptr<QTextDocument> PrintDocument(QPrinter* printer) const;
 
   // True for a line laid out in columns: a run of two or more blanks
   // stands between two items.

@@ -537,6 +537,41 @@ class TestMainWindow : public QObject {
     QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
   }
 
+  void printingKeepsToThePageMarginsAlone() {
+    QTemporaryDir dir;
+    TFrmmain w;
+    const QString path = dir.filePath("record.txt");
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray::fromStdString(hm::ToGbk("八字：己卯   丙子   戊午   壬子\r\n说明\r\n")));
+    }
+    hm::ui::SetNextOpenFileName(path);
+    w.RunCommand("打开记录...");
+    auto* view = w.findChild<hm::ui::PaneView*>("RzMemo1");
+
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir.filePath("margins.pdf"));
+    pdf.setPageLayout(w.Printer()->pageLayout());
+    const auto doc = view->PrintDocument(&pdf);
+    // The text starts at the printable area's edge, which is the page margin.
+    QCOMPARE(doc->documentMargin(), 0.0);
+    QCOMPARE(doc->rootFrame()->frameFormat().leftMargin(), 0.0);
+    QCOMPARE(doc->pageSize(), QSizeF(pdf.pageRect(QPrinter::DevicePixel).size()));
+    const double leftMm = pdf.pageRect(QPrinter::Millimeter).left();
+    QVERIFY2(qAbs(leftMm - 12.7) < 0.1, qPrintable(QString::number(leftMm)));
+    QCOMPARE(doc->defaultFont().family(), view->font().family());
+    QCOMPARE(doc->defaultFont().pointSize(), view->font().pointSize());
+    QCOMPARE(doc->toPlainText(), view->toPlainText());
+    // Columns print unbroken, as they show.
+    QVERIFY(doc->firstBlock().blockFormat().nonBreakableLines());
+    QVERIFY(!doc->lastBlock().blockFormat().nonBreakableLines());
+
+    view->Print(&pdf);
+    QVERIFY(QFile(dir.filePath("margins.pdf")).size() > 1000);
+  }
+
   void printsThePaneToPdf() {
     QTemporaryDir dir;
     TFrmmain w;
