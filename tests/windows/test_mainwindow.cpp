@@ -201,6 +201,48 @@ class TestMainWindow : public QObject {
     QCOMPARE(b->text(), QStringLiteral("ab王"));
   }
 
+  void aSubmenuWithNothingToChooseIsGreyedOutUntilAnEntryCanBeChosen() {
+    TFrmmain w;
+    auto anyEnabled = [](QMenu* m) {
+      for (QAction* a : m->actions())
+        if (!a->isSeparator() && a->isEnabled()) return true;
+      return false;
+    };
+    int submenus = 0;
+    QMenu* idle = nullptr;
+    for (QAction* top : w.menuBar()->actions())
+      for (QMenu* m : top->menu()->findChildren<QMenu*>()) {
+        if (!m->menuAction()) continue;
+        ++submenus;
+        QVERIFY2(m->menuAction()->isEnabled() == anyEnabled(m), qPrintable(m->title()));
+        if (!anyEnabled(m) && !idle) {
+          bool leaf = true;
+          for (QAction* a : m->actions()) leaf = leaf && !a->menu();
+          if (leaf) idle = m;
+        }
+      }
+    QVERIFY(submenus >= 4);
+    QVERIFY(idle);  // some submenus carry no reading yet
+
+    // The idle submenu comes back with an entry, and greys out again without.
+    QAction* entry = idle->actions().first();
+    entry->setEnabled(true);
+    QVERIFY(idle->menuAction()->isEnabled());
+    entry->setEnabled(false);
+    QVERIFY(!idle->menuAction()->isEnabled());
+
+    QMenu* destiny = menuEntry(topMenu(w, "工具"), "造命")->menu();
+    QMenu* inner = menuEntry(destiny, "八字与姓名")->menu();
+    QList<QAction*> all = destiny->actions() + inner->actions();
+    for (QAction* a : all)
+      if (!a->menu()) a->setEnabled(false);
+    QVERIFY(!inner->menuAction()->isEnabled());
+    QVERIFY(!destiny->menuAction()->isEnabled());
+    inner->actions().last()->setEnabled(true);
+    QVERIFY(inner->menuAction()->isEnabled());
+    QVERIFY(destiny->menuAction()->isEnabled());
+  }
+
   void menusListEveryEntryInOrder() {
     TFrmmain w;
     QStringList titles;

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -192,6 +193,15 @@ void TFrmmain::buildMenus() {
         QMenu* sub = menu->addMenu(item.caption);
         sub->setObjectName(QStringLiteral("menu_") + item.caption);
         fill(sub, item.children);
+        // A submenu with nothing to choose is greyed out like an entry, and
+        // comes back as soon as one of its entries can be chosen.
+        auto follow = [sub] {
+          const QList<QAction*> entries = sub->actions();
+          sub->menuAction()->setEnabled(std::any_of(
+              entries.begin(), entries.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
+        };
+        for (QAction* entry : sub->actions()) connect(entry, &QAction::changed, sub, follow);
+        follow();
         continue;
       }
       QAction* action = menu->addAction(item.caption);
