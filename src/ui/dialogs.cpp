@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,6 +13,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "ui/notice.h"
+
 namespace hm::ui {
 
 namespace {
@@ -21,6 +24,7 @@ std::optional<bool> g_nextPrint;
 bool g_previewSkipped = false;
 bool g_modalNonBlocking = false;
 bool g_recordUrls = false;
+bool g_recordedUrlsOpen = true;
 }  // namespace
 
 QString AskOpenFileName(QWidget* parent, const QString& caption) {
@@ -114,16 +118,30 @@ QStringList& ModalWindowsShown() {
 }
 
 void OpenUrl(const QUrl& url) {
+  bool opened = true;
   if (g_recordUrls) {
     OpenedUrls().append(url.toString());
-    return;
+    opened = g_recordedUrlsOpen;
+  } else {
+    opened = QDesktopServices::openUrl(url);
   }
-  QDesktopServices::openUrl(url);
+  if (opened) return;
+  // Without a browser or mail program the user still learns where to go.
+  const bool mail = url.scheme() == QLatin1String("mailto");
+  const QString address = mail ? url.path() : url.toString();
+  ShowMessage(QApplication::activeWindow(), (mail ? QStringLiteral("无法启动邮件程序，请发邮件至：\n")
+                                                  : QStringLiteral("无法打开浏览器，请访问：\n")) +
+                                                address);
 }
 
 void RecordOpenedUrls(bool on) {
   g_recordUrls = on;
+  g_recordedUrlsOpen = true;
   OpenedUrls().clear();
+}
+
+void SetRecordedUrlsOpen(bool open) {
+  g_recordedUrlsOpen = open;
 }
 
 QStringList& OpenedUrls() {

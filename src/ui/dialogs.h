@@ -42,11 +42,12 @@ void ShowModal(QDialog* window);
 void SetModalNonBlocking(bool on);
 QStringList& ModalWindowsShown();
 
-// Hands an address (web page, mail) to the desktop. Nothing is reported when
-// the desktop cannot open it. Under the test hook the addresses are only
-// recorded.
+// Hands an address (web page, mail) to the desktop. When the desktop cannot
+// open it, a message box shows the address instead. Under the test hook the
+// addresses are only recorded, and the desktop opens them unless told not to.
 void OpenUrl(const QUrl& url);
 void RecordOpenedUrls(bool on);
 QStringList& OpenedUrls();
+void SetRecordedUrlsOpen(bool open);
 
 }  // namespace hm::ui

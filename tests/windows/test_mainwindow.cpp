@@ -114,6 +114,7 @@ class TestMainWindow : public QObject {
     hm::ui::RecordedMessageBoxes().clear();
     hm::ui::ModalWindowsShown().clear();
     hm::ui::OpenedUrls().clear();
+    hm::ui::SetRecordedUrlsOpen(true);
   }
 
   void entryStripHasItsFieldsItemsAndDefaults() {
@@ -708,6 +709,28 @@ class TestMainWindow : public QObject {
     QCOMPARE(hm::ui::OpenedUrls(),
              QStringList({"https://www.hengmu.example/", "mailto:support@hengmu.example",
                           "https://www.hengmu.example/qq", "https://www.hengmu.example/mingli/"}));
+  }
+
+  void linksTheDesktopCannotOpenAreShownInAMessageBox() {
+    TFrmmain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    hm::ui::SetRecordedUrlsOpen(false);
+    w.RunCommand("公司主页");
+    w.RunCommand("给我们发邮件");
+    QTest::mouseClick(w.findChild<QWidget*>("Banner"), Qt::LeftButton, {}, QPoint(760, 20));
+    hm::ui::SetRecordedUrlsOpen(true);
+    QCOMPARE(hm::ui::OpenedUrls(), QStringList({"https://www.hengmu.example/", "mailto:support@hengmu.example",
+                                                "https://www.hengmu.example/mingli/"}));
+    QCOMPARE(hm::ui::RecordedMessageBoxes(),
+             QStringList({"衡木命理|无法打开浏览器，请访问：\nhttps://www.hengmu.example/",
+                          "衡木命理|无法启动邮件程序，请发邮件至：\nsupport@hengmu.example",
+                          "衡木命理|无法打开浏览器，请访问：\nhttps://www.hengmu.example/mingli/"}));
+
+    // Opened links say nothing.
+    hm::ui::RecordedMessageBoxes().clear();
+    w.RunCommand("公司主页");
+    QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
   }
 
   void helpWindowShowsTheGuide() {
