@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  // The toolkit's own texts (dialog buttons, page sizes, numbers in its
+  // widgets) follow the program's language, not the user's regional setting.
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   QApplication::setApplicationName(hm::ui::AppTitle());
   // No display name: the desktop would append it to every window's caption.
   hm::SetContentDir(QCoreApplication::applicationDirPath().toStdString());
