@@ -10,6 +10,7 @@
 #include "base/content.h"
 #include "base/dates.h"
 #include "base/errors.h"
+#include "base/store_check.h"
 #include "base/text.h"
 
 namespace hm {
@@ -109,6 +110,11 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     const CliVerb* found = Commands().FindVerb(verb);
     if (!found) throw CliUsageError("未知命令: " + verb);
     prepareArgs(*found, ctx);
+    // A damaged store is worth one line; the readings then do what they can.
+    if (found->usesStore) {
+      const std::vector<std::string> problems = CheckContentStore();
+      if (!problems.empty()) err << "警告：" << StoreProblemText(problems) << "\n";
+    }
     return found->run(ctx);
   } catch (const Notice& n) {
     err << "提示：" << n.what() << "\n";
