@@ -14,7 +14,8 @@ namespace hm {
 std::vector<std::string> DecodeRecordText(std::string_view bytes);
 
 // Reads and decodes a record file. False when the file cannot be read (it
-// does not exist, is a folder, or reading fails); `lines` is then empty.
+// does not exist, is not a regular file, is larger than 16 MB, or reading
+// fails); `lines` is then empty. Never blocks on a FIFO or a device.
 bool ReadRecordFile(const std::string& path, std::vector<std::string>& lines);
 
 }  // namespace hm
