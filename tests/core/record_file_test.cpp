@@ -41,6 +41,37 @@ TEST(RecordFile, DecodesGbkAndUtf8WithEveryLineEnd) {
   EXPECT_TRUE(DecodeRecordText("").empty());
 }
 
+// A UTF-8 record damaged in a byte or two stays readable, each stray byte
+// shown as U+FFFD; text with more stray bytes than that is GBK.
+TEST(RecordFile, StrayBytesInUtf8AreReplacedButGbkStaysGbk) {
+  // 40 characters, 120 bytes above ASCII.
+  std::string line;
+  for (int i = 0; i < 4; ++i) line += "乾为天元亨利贞初九潜";
+  const std::string gbk = ToGbk(line);
+  const std::string fffd = "\xEF\xBF\xBD";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"one stray byte between characters", line + "\xFF" + line + "\n第二行", {line + fffd + line, "第二行"}},
+      {"a character cut short (its last byte lost)", line + line.substr(0, 2) + line, {line + fffd + fffd + line}},
+      {"a stray byte after a byte-order mark", "\xEF\xBB\xBF" + line + "\x80" + line, {line + fffd + line}},
+      {"an overlong form is stray, not a character", line + "\xC0\xAF" + line, {line + fffd + fffd + line}},
+      {"a stray byte among few characters is GBK", "\xFF乾", {FromGbk("\xFF乾")}},
+      {"GBK text", gbk + "\r\n" + gbk, {line, line}},
+      {"GBK whose bytes begin UTF-8 sequences by chance", ToGbk("瑗瑗") + gbk, {"瑗瑗" + line}},
+      // The limit: 1 stray byte in 100 bytes above ASCII is GBK, in 103 UTF-8.
+      {"1 stray byte in 100", line.substr(0, 99) + "\xFF", {FromGbk(line.substr(0, 99) + "\xFF")}},
+      {"1 stray byte in 103", line.substr(0, 102) + "\xFF", {line.substr(0, 102) + fffd}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(DecodeRecordText(c.bytes), c.expected);
+  }
+}
+
 TEST(RecordFile, ReadsAFileAndRefusesWhatCannotBeRead) {
   const auto dir = std::filesystem::temp_directory_path() / ("hengmu_record_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
