@@ -6,6 +6,7 @@
 #include "app/main_state.h"
 #include "app/registry.h"
 #include "base/content.h"
+#include "base/store_check.h"
 #include "base/text.h"
 
 namespace hm {
@@ -56,6 +57,16 @@ int runVerb(CliContext& c) {
   return 0;
 }
 
+// `check`: the problems of the content store, one per line (status 1), or
+// "内容库完好".
+int checkVerb(CliContext& c) {
+  const std::vector<std::string> problems = CheckContentStore();
+  for (const auto& p : problems) c.out << p << "\n";
+  if (!problems.empty()) return 1;
+  c.out << "内容库完好\n";
+  return 0;
+}
+
 int scrambleVerb(CliContext& c) {
   c.out << ScrambleText(c.args[0]) << "\n";
   return 0;
@@ -65,7 +76,8 @@ int scrambleVerb(CliContext& c) {
 
 void RegisterShellCommands(CommandRegistry& r) {
   r.AddPaneCommand("新建测算", dxBarButton15Click);
-  r.AddVerb({"run", {{"CAPTION", 0, false, true}}, {}, "按主窗口的命令名依次执行, 输出结果窗格", runVerb});
+  r.AddVerb({"run", {{"CAPTION", 0, false, true}}, {}, "按主窗口的命令名依次执行, 输出结果窗格", runVerb, true});
+  r.AddVerb({"check", {}, {}, "检查内容库：列出缺失或损坏之处", checkVerb});
   r.AddVerb({"scramble", {{"TEXT"}}, {}, "存储用的加扰十六进制文本", scrambleVerb});
 }
 

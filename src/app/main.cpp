@@ -45,5 +45,7 @@ int main(int argc, char** argv) {
     w.move(r.center() - QPoint(w.width() / 2, w.height() / 2));
   }
   w.show();
+  // A damaged store is said once; the readings then do what they can.
+  hm::ui::WarnIfStoreDamaged(&w);
   return app.exec();
 }

@@ -68,6 +68,9 @@ struct CliVerb {
   std::vector<std::string> flags;  // switches that may stand anywhere among the arguments
   std::string summary;             // what the verb prints, for --help
   std::function<int(CliContext&)> run;
+  // Reads the content store: a damaged store is reported on stderr before
+  // the verb runs.
+  bool usesStore = false;
 
   // "solar Y M D [--leap]", "run CAPTION [CAPTION...]".
   std::string Usage() const;

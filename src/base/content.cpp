@@ -7,12 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/text.h"
 
 namespace hm {
@@ -288,11 +287,10 @@ std::vector<std::string> ReadRuleFile(const std::string& name) {
   std::string dir = g_contentDir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
   std::string path = dir + "shensha/" + name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw StoreError("无法读取规则文件 " + path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return SplitLines(FromGbk(ss.str()));
+  // A folder, FIFO or oversized file in its place counts as missing.
+  std::string bytes;
+  if (!ReadRegularFile(path, bytes)) throw StoreError("无法读取规则文件 " + path);
+  return SplitLines(FromGbk(bytes));
 }
 
 }  // namespace hm

@@ -96,7 +96,8 @@ void SetBellHandler(std::function<void()> handler);
 void Bell();
 
 // Reads a rule file of the folder shensha/ in the content store whole, as
-// lines (GBK with CR LF, LF or CR). Throws StoreError if it cannot be read.
+// lines (GBK with CR LF, LF or CR). Throws StoreError if it cannot be read
+// or is not a regular file of at most 16 MB.
 std::vector<std::string> ReadRuleFile(const std::string& name);
 
 }  // namespace hm

@@ -150,7 +150,10 @@ Date LunarToSolar(const LunarDate& d) {
   offset += static_cast<long long>(d.Day) - 1;
   if (d.IsLeap && d.Month == leap) offset += lunarMonthDays(d.Year, d.Month);
   // Starts come from the same table as a walk from 2000-02-05 would sum.
-  return FromDayNumber(static_cast<int>(kYearStart[static_cast<std::size_t>(d.Year - kLunarFirstYear)] + offset));
+  const long long day = kYearStart[static_cast<std::size_t>(d.Year - kLunarFirstYear)] + offset;
+  // A day far below the 1st lands outside the calendar's range: no date.
+  if (day < kFirstDayNumber || day > kLastDayNumber) return Date{1, 1, 1};
+  return FromDayNumber(static_cast<int>(day));
 }
 
 std::string LunarMonthName(int month, bool leap) {

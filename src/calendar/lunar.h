@@ -28,7 +28,8 @@ LunarDate SolarToLunar(const Date& date);
 // Lunar years 1901..2099 only. Month and day have no lower bound: month 0
 // reads like month 1 and day 0 is the day before the 1st.
 bool IsValidLunarDate(const LunarDate& date);
-// 0001-01-01 when the lunar date is not valid.
+// 0001-01-01 when the lunar date is not valid or its day lies outside
+// 1900-01-31 .. 2100-12-31.
 Date LunarToSolar(const LunarDate& date);
 
 std::string LunarMonthName(int month, bool leap);  // 十一月, 闰四月; "月" for a month outside 1..12

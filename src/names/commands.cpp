@@ -85,13 +85,15 @@ void RegisterNamesCommands(CommandRegistry& r) {
              {{"SURNAME", kNameFieldBytes}, {"N"}},
              {},
              "取名宝典的笔画方式列表（N 为名的字数 1 或 2）",
-             namechooseVerb});
+             namechooseVerb,
+             true});
   r.AddVerb({"nametest",
              {{"SURNAME", kNameFieldBytes}, {"GIVEN", kNameFieldBytes}},
              {},
              "取名宝典的新名字测试结果（确认测算）",
-             nametestVerb});
-  r.AddVerb({"surname", {{"TEXT"}}, {}, "姓氏起源：搜索后的文字", surnameVerb});
+             nametestVerb,
+             true});
+  r.AddVerb({"surname", {{"TEXT"}}, {}, "姓氏起源：搜索后的文字", surnameVerb, true});
 }
 
 }  // namespace hm

@@ -56,17 +56,20 @@ int netnameVerb(CliContext& c) {
 
 void RegisterNumbersCommands(CommandRegistry& r) {
   // Mobile, QQ and any-number readings.
-  r.AddVerb({"mobile", {{"N", kMobileFieldLength}}, {}, "手机号码测算：号码、状态、吉凶、具体表现各一行", mobileVerb});
-  r.AddVerb({"qq", {{"N", kNumberFieldLength}}, {}, "QQ号码测试：号码、状态、吉凶、具体表现各一行", qqVerb});
-  r.AddVerb({"number", {{"N", kNumberFieldLength}}, {}, "任意号码分析：号码、状态、吉凶、具体表现各一行", numberVerb});
+  r.AddVerb(
+      {"mobile", {{"N", kMobileFieldLength}}, {}, "手机号码测算：号码、状态、吉凶、具体表现各一行", mobileVerb, true});
+  r.AddVerb({"qq", {{"N", kNumberFieldLength}}, {}, "QQ号码测试：号码、状态、吉凶、具体表现各一行", qqVerb, true});
+  r.AddVerb(
+      {"number", {{"N", kNumberFieldLength}}, {}, "任意号码分析：号码、状态、吉凶、具体表现各一行", numberVerb, true});
 
   // QQ pairing and net names.
   r.AddVerb({"qqpair",
              {{"OWN", kQQFieldLength}, {"OTHER", kQQFieldLength}},
              {},
              "QQ缘分配对：两个QQ号码的配对结果",
-             qqpairVerb});
-  r.AddVerb({"netname", {{"TEXT", kNetNameFieldBytes}}, {}, "网名分析：你的网名、你的性格两行", netnameVerb});
+             qqpairVerb,
+             true});
+  r.AddVerb({"netname", {{"TEXT", kNetNameFieldBytes}}, {}, "网名分析：你的网名、你的性格两行", netnameVerb, true});
 }
 
 }  // namespace hm

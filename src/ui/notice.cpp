@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "base/store_check.h"
+
 namespace hm::ui {
 
 namespace {
@@ -31,6 +33,15 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 
 void ShowMessage(QWidget* parent, const QString& text) {
   show(parent, QMessageBox::NoIcon, AppTitle(), text);
+}
+
+void ShowWarning(QWidget* parent, const QString& text) {
+  show(parent, QMessageBox::Warning, AppTitle(), text);
+}
+
+void WarnIfStoreDamaged(QWidget* parent) {
+  const std::vector<std::string> problems = CheckContentStore();
+  if (!problems.empty()) ShowWarning(parent, QString::fromStdString(StoreProblemText(problems)));
 }
 
 void ShowCaptioned(QWidget* parent, const QString& caption, const QString& text) {

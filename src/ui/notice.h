@@ -19,6 +19,11 @@ void ShowNotice(QWidget* parent, const QString& text);
 void ShowErrorBox(QWidget* parent, const QString& text);
 // The plain message dialog captioned with the application title.
 void ShowMessage(QWidget* parent, const QString& text);
+// A warning box captioned with the application title (a damaged content
+// store at start-up).
+void ShowWarning(QWidget* parent, const QString& text);
+// Checks the content store and shows one warning box when it is damaged.
+void WarnIfStoreDamaged(QWidget* parent);
 // A message box with a caption of its own.
 void ShowCaptioned(QWidget* parent, const QString& caption, const QString& text);
 

@@ -81,7 +81,7 @@ TEST(CliNames, StoreFailures) {
   const std::string sourcesOnly = kFixture + "/src";
   const CliResult origin = run({"surname", "张"}, sourcesOnly);
   EXPECT_EQ(origin.status, 1);
-  EXPECT_EQ(origin.err, "无法打开数据文件 " + sourcesOnly + "/MokBirth.dll\n");
+  EXPECT_EQ(testing::AfterStoreWarning(origin.err), "无法打开数据文件 " + sourcesOnly + "/MokBirth.dll\n");
   EXPECT_EQ(origin.out, "");
 
   for (const std::vector<std::string>& args :
@@ -89,7 +89,7 @@ TEST(CliNames, StoreFailures) {
     const CliResult r = run(args, sourcesOnly);
     EXPECT_EQ(r.status, 0) << args[0];
     EXPECT_EQ(r.out, "") << args[0];
-    EXPECT_EQ(r.err, "") << args[0];
+    EXPECT_EQ(testing::AfterStoreWarning(r.err), "") << args[0];
   }
 }
 

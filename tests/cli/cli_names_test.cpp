@@ -99,7 +99,8 @@ TEST(CliNames, StoreFailuresEndQuietlyExceptInTheThreeTalentsAnalysis) {
   const auto reported = runNames(noAnalysis.Dir(), {"--surname", "王", "--given", "亮力"}, {"姓名详批"});
   EXPECT_EQ(reported.status, 1);
   EXPECT_EQ(reported.out, "");
-  EXPECT_EQ(reported.err, "no such table: sancai2009 (" + noAnalysis.Dir() + "/MokFile.dll)\n");
+  EXPECT_EQ(testing::AfterStoreWarning(reported.err),
+            "no such table: sancai2009 (" + noAnalysis.Dir() + "/MokFile.dll)\n");
 
   // 乱 is listed with 4.5 strokes: the report stops after its summary line.
   const auto quiet = runNames(kStore, {"--surname", "王", "--given", "乱"}, {"姓名详批"});

@@ -89,7 +89,7 @@ TEST(CliNumbers, MobileStoreFailurePrintsNothing) {
   const CliResult r = run({"mobile", "13912345678"}, broken.Dir());
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(testing::AfterStoreWarning(r.err), "");
 }
 
 }  // namespace

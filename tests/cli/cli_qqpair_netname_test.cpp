@@ -84,7 +84,8 @@ TEST(CliNetName, PrintsTheTwoLinesOrTheNotice) {
       {"punctuation only: an empty personality", " !! ", 0, "你的网名：!!\n你的性格：\n", ""},
       {"the field holds 18 bytes: 十 is cut, 九 decides", "一二三四五六七八九十", 0,
        "你的网名：一二三四五六七八九\n你的性格：煽情高手\n", ""},
-      {"text that does not convert", "a\xFF", 0, "你的网名：a\xFF\n请重新输入网名，请不要输入特殊字符！\n", ""},
+      // Bytes that are not UTF-8 would be echoed as they are: refused.
+      {"text that is not UTF-8", "a\xFF", 1, "", "netname 的第 1 个参数 TEXT 不是有效的 UTF-8 文本\n"},
       {"empty name", "   ", 2, "", "提示：请输入你的网名！\n"},
   };
   for (const auto& c : cases) {

@@ -28,4 +28,12 @@ inline CliResult RunCliInProcess(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
+// What a verb printed on stderr after the warning about a damaged store,
+// which must be its first line.
+inline std::string AfterStoreWarning(const std::string& err) {
+  EXPECT_EQ(err.rfind("警告：内容库文件缺失或损坏：", 0), 0u) << err;
+  const auto end = err.find('\n');
+  return end == std::string::npos ? err : err.substr(end + 1);
+}
+
 }  // namespace hm::testing

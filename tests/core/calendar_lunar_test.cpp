@@ -2,6 +2,8 @@
 // over the whole range, and the month and day names.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "base/dates.h"
 #include "calendar/lunar.h"
 
@@ -85,9 +87,29 @@ TEST(LunarToSolar, KnownDaysInvalidDatesAndUncheckedLowerBounds) {
   }
 }
 
-TEST(LunarToSolar, HugeNegativeDayDoesNotOverflow) {
-  const Date far = LunarToSolar({2000, 1, -2000000000, false});
-  EXPECT_EQ(DayNumber(far), DayNumber({2000, 2, 5}) - 2000000001);
+// Day has no lower bound, but the result must stay a day of the calendar's
+// range 1900-01-31 .. 2100-12-31; beyond it the conversion fails.
+TEST(LunarToSolar, DaysBelowTheRangeFailInsteadOfGivingImpossibleDates) {
+  const Date failure{1, 1, 1};
+  // Lunar 1901-01-01 is 1901-02-19: the day that reaches back to 1900-01-31.
+  const int firstDay = 1 - (DayNumber({1901, 2, 19}) - DayNumber({1900, 1, 31}));
+  struct Case {
+    const char* what;
+    LunarDate lunar;
+    Date solar;
+  };
+  const Case cases[] = {
+      {"the first day of the range", {1901, 1, firstDay, false}, {1900, 1, 31}},
+      {"the day before it", {1901, 1, firstDay - 1, false}, failure},
+      {"far below, no overflow", {2000, 1, -2000000000, false}, failure},
+      {"the lowest day there is", {2000, 1, INT_MIN, false}, failure},
+      {"the lowest day in a leap month", {2023, 2, INT_MIN, true}, failure},
+      {"the last valid lunar day stays", {2099, 12, 30, false}, {2100, 2, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LunarToSolar(c.lunar), c.solar);
+  }
 }
 
 TEST(LunarCalendar, EveryDayConvertsToLunarAndBack) {

@@ -1,7 +1,10 @@
 // The desktop program starts with its empty main window.
 #include <QtTest>
+#include <filesystem>
 
 #include "app/ui/TFrmmain.h"
+#include "base/content.h"
+#include "ui/notice.h"
 
 class TestStartup : public QObject {
   Q_OBJECT
@@ -16,6 +19,28 @@ class TestStartup : public QObject {
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     // The cursor starts in the surname field.
     QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("NameA"));
+  }
+
+  // A damaged store is said once, in one warning box; a good one says nothing.
+  void damagedStoreShowsOneWarning() {
+    namespace fs = std::filesystem;
+    const std::string saved = hm::ContentDir();
+    const fs::path dir = fs::temp_directory_path() / "hengmu_startup_store";
+    fs::remove_all(dir);
+    fs::copy(HENGMU_FIXTURES_DIR "/bazi", dir, fs::copy_options::recursive);
+    fs::remove(dir / "shensha" / "rizhu.txt");
+    hm::ui::RecordMessageBoxes(true);
+    hm::SetContentDir(HENGMU_BIN_DIR);
+    hm::ui::WarnIfStoreDamaged(nullptr);
+    QCOMPARE(hm::ui::RecordedMessageBoxes(), QStringList());
+    hm::SetContentDir(dir.string());
+    hm::ui::WarnIfStoreDamaged(nullptr);
+    QCOMPARE(hm::ui::RecordedMessageBoxes(),
+             QStringList{QStringLiteral(
+                 "衡木命理|内容库文件缺失或损坏：shensha/rizhu.txt 缺失，部分测算结果将不完整。请重新安装。")});
+    hm::ui::RecordMessageBoxes(false);
+    hm::SetContentDir(saved);
+    fs::remove_all(dir);
   }
 };
 

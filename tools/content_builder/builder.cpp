@@ -307,6 +307,11 @@ void writeRuleFiles(const fs::path& dataDir, const fs::path& outDir, bool fixtur
         throw Failure{(src / (std::string(name) + ".txt")).string() + ": 缺少神煞规则文件"};
   fs::path dst = outDir / "shensha";
   fs::create_directories(dst);
+  // A fixture store is whole like the real one: the rule files it does not
+  // define are there and empty (no rules), as its tables without data are.
+  if (fixture)
+    for (const char* name : {"niangan", "nianzhi", "yuezhi", "rigan", "rizhi", "rizhu", "rizhus"})
+      if (!fs::exists(src / (std::string(name) + ".txt"))) std::ofstream(dst / (std::string(name) + ".txt"));
   if (!fs::exists(src)) return;
   for (const auto& e : fs::directory_iterator(src)) {
     if (e.path().extension() != ".txt") continue;

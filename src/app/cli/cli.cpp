@@ -10,6 +10,7 @@
 #include "base/content.h"
 #include "base/dates.h"
 #include "base/errors.h"
+#include "base/store_check.h"
 #include "base/text.h"
 
 namespace hm {
@@ -62,6 +63,18 @@ void prepareArgs(const CliVerb& verb, CliContext& ctx) {
   ctx.args = std::move(args);
 }
 
+// Names the first argument that is not valid UTF-8 by its place and, when the
+// verb has one for it, its name in the usage line.
+void checkArgsAreUtf8(const CliVerb& verb, const std::vector<std::string>& args) {
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    if (IsValidUtf8(args[k])) continue;
+    std::string which = "第 " + std::to_string(k + 1) + " 个参数";
+    if (k < verb.args.size() || (!verb.args.empty() && verb.args.back().repeats))
+      which += " " + verb.args[std::min(k, verb.args.size() - 1)].name + " ";
+    throw CliUsageError(verb.name + " 的" + which + "不是有效的 UTF-8 文本");
+  }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
@@ -85,7 +98,9 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
         if (i + 1 >= argv.size()) throw CliUsageError("选项 --" + name + " 缺少取值");
         value = argv[++i];
       }
+      if (!IsValidUtf8(name)) throw CliUsageError("选项名不是有效的 UTF-8 文本");
       if (!valueOptions().count(name)) throw CliUsageError("未知选项: --" + name);
+      if (!IsValidUtf8(value)) throw CliUsageError("选项 --" + name + " 的取值不是有效的 UTF-8 文本");
       ctx.options[name] = value;
     }
     if (i >= argv.size()) {
@@ -93,7 +108,11 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
       return 1;
     }
     std::string verb = argv[i];
+    // Text that is not UTF-8 would reach the output as it is: refused before
+    // anything runs.
+    if (!IsValidUtf8(verb)) throw CliUsageError("命令名不是有效的 UTF-8 文本");
     ctx.args.assign(argv.begin() + static_cast<long>(i) + 1, argv.end());
+    if (const CliVerb* v = Commands().FindVerb(verb)) checkArgsAreUtf8(*v, ctx.args);
 
     std::string dir = ctx.Option("data-dir", executableDir());
     struct stat st {};
@@ -109,6 +128,11 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     const CliVerb* found = Commands().FindVerb(verb);
     if (!found) throw CliUsageError("未知命令: " + verb);
     prepareArgs(*found, ctx);
+    // A damaged store is worth one line; the readings then do what they can.
+    if (found->usesStore) {
+      const std::vector<std::string> problems = CheckContentStore();
+      if (!problems.empty()) err << "警告：" << StoreProblemText(problems) << "\n";
+    }
     return found->run(ctx);
   } catch (const Notice& n) {
     err << "提示：" << n.what() << "\n";
