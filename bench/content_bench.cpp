@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/content.h"
+#include "base/store_check.h"
 
 static void BM_ContentLookup(benchmark::State& state) {
   hm::SetContentDir(HENGMU_BIN_DIR);
@@ -13,3 +14,10 @@ static void BM_ContentLookup(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ContentLookup);
+
+// The store check every start runs; it should stay well under 5 ms.
+static void BM_StoreCheck(benchmark::State& state) {
+  hm::SetContentDir(HENGMU_BIN_DIR);
+  for (auto _ : state) benchmark::DoNotOptimize(hm::CheckContentStore());
+}
+BENCHMARK(BM_StoreCheck)->Unit(benchmark::kMicrosecond);

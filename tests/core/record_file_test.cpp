@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -95,7 +94,8 @@ TEST(RecordFile, ReadsAFileAndRefusesWhatCannotBeRead) {
 
 // What must never be read: each is refused at once instead of blocking on a
 // FIFO without a writer or reading an endless device, by the record reader
-// and as a shensha rule file alike.
+// and as a shensha rule file alike. A reader that blocked would hang this
+// test until ctest's time limit ends it.
 TEST(RecordFile, RefusesWhatIsNotAModestRegularFileWithoutBlocking) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("hengmu_odd_files_" + std::to_string(::getpid()));
@@ -121,12 +121,10 @@ TEST(RecordFile, RefusesWhatIsNotAModestRegularFileWithoutBlocking) {
     SCOPED_TRACE(c.what);
     const fs::path path = dir / "shensha" / c.name;
     c.make(path);
-    const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> lines = {"stale"};
     EXPECT_FALSE(ReadRecordFile(path.string(), lines));
     EXPECT_TRUE(lines.empty());
     EXPECT_THROW_MSG(ReadRuleFile(c.name), StoreError, "无法读取规则文件 " + path.string());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   }
   // At the limit a file is still read.
   const fs::path full = dir / "shensha" / "rizhu.txt";

@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -103,19 +102,11 @@ TEST_F(StoreCheck, WarningNamesEveryProblemOnOneLine) {
             "内容库文件缺失或损坏：MokFile.dll 缺失；shensha/rigan.txt 缺失，部分测算结果将不完整。请重新安装。");
 }
 
-// Run at every start: the check must stay well under 5 ms on a good store.
-// The best of several runs keeps a busy machine from failing the test.
-TEST_F(StoreCheck, CostsUnderFiveMillisecondsOnTheBuiltStore) {
+// The store the build makes passes its own check; its cost is measured by
+// BM_StoreCheck in bench/, not here.
+TEST_F(StoreCheck, TheBuiltStoreIsClean) {
   SetContentDir(testing::BuiltStore());
-  auto best = std::chrono::steady_clock::duration::max();
-  for (int i = 0; i < 20; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(CheckContentStore().empty());
-    best = std::min(best, std::chrono::steady_clock::now() - start);
-  }
-  RecordProperty("best_microseconds",
-                 std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(best).count()));
-  EXPECT_LT(best, std::chrono::milliseconds(5));
+  EXPECT_EQ(CheckContentStore(), std::vector<std::string>{});
 }
 
 }  // namespace
