@@ -160,7 +160,7 @@ struct KeyColumn {
   std::vector<std::string> values;  // the listed values of a text key; empty = any
 };
 
-struct Spec {
+struct Declaration {
   std::string symbol, header, layout, rowType;
   std::vector<KeyColumn> keys;
   std::vector<std::string> prose;
@@ -177,7 +177,7 @@ struct Row {
 
 struct Table {
   std::string path;
-  Spec spec;
+  Declaration declaration;
   std::vector<std::string> header;
   int headerLine = 0;
   std::vector<Row> rows;
@@ -187,7 +187,7 @@ struct Table {
     return it == header.end() ? -1 : static_cast<int>(it - header.begin());
   }
   const KeyColumn* Key(std::string_view name) const {
-    for (const auto& k : spec.keys)
+    for (const auto& k : declaration.keys)
       if (k.name == name) return &k;
     return nullptr;
   }
@@ -215,29 +215,29 @@ std::string unescape(const std::string& raw, int line, int column) {
   return out;
 }
 
-void readDirective(Spec& spec, const std::string& line, int n) {
+void readDirective(Declaration& declaration, const std::string& line, int n) {
   auto w = words(std::string_view(line).substr(2));
   if (w.empty()) throw Failure{n, 1, "空的 #@ 行"};
   const std::string name = w[0];
-  if (spec.lineOf.count(name) && name != "absent" && name != "empty")
-    throw Failure{n, 1, "#@ " + name + " 重复 (第 " + std::to_string(spec.lineOf[name]) + " 行已有)"};
-  spec.lineOf[name] = n;
+  if (declaration.lineOf.count(name) && name != "absent" && name != "empty")
+    throw Failure{n, 1, "#@ " + name + " 重复 (第 " + std::to_string(declaration.lineOf[name]) + " 行已有)"};
+  declaration.lineOf[name] = n;
   const std::vector<std::string> args(w.begin() + 1, w.end());
   auto one = [&]() -> std::string {
     if (args.size() != 1) throw Failure{n, 1, "#@ " + name + " 应有一个值"};
     return args[0];
   };
   if (name == "symbol") {
-    spec.symbol = one();
-    if (!isQualifiedName(spec.symbol)) throw Failure{n, 1, "#@ symbol 不是 C++ 名字: " + spec.symbol};
+    declaration.symbol = one();
+    if (!isQualifiedName(declaration.symbol)) throw Failure{n, 1, "#@ symbol 不是 C++ 名字: " + declaration.symbol};
   } else if (name == "header") {
-    spec.header = one();
+    declaration.header = one();
   } else if (name == "layout") {
     if (args.size() == 1 && args[0] == "indexed") {
-      spec.layout = "indexed";
+      declaration.layout = "indexed";
     } else if (args.size() == 2 && args[0] == "rows" && isQualifiedName(args[1])) {
-      spec.layout = "rows";
-      spec.rowType = args[1];
+      declaration.layout = "rows";
+      declaration.rowType = args[1];
     } else {
       throw Failure{n, 1, "#@ layout 应为 indexed 或 rows 类型名"};
     }
@@ -263,21 +263,21 @@ void readDirective(Spec& spec, const std::string& line, int n) {
             if (v.empty() || !seen.insert(v).second) throw Failure{n, 1, "#@ key 的取值为空或重复: " + a};
         }
       }
-      spec.keys.push_back(k);
+      declaration.keys.push_back(k);
     }
   } else if (name == "absent" || name == "empty") {
-    auto& set = name == "absent" ? spec.absent : spec.empty;
+    auto& set = name == "absent" ? declaration.absent : declaration.empty;
     for (const auto& a : args)
       if (!set.emplace(a, n).second) throw Failure{n, 1, "#@ " + name + " 中的键重复: " + a};
   } else if (name == "prose") {
-    spec.prose = splitOn(one(), ',');
+    declaration.prose = splitOn(one(), ',');
   } else {
     throw Failure{n, 1, "未知的 #@ " + name};
   }
 }
 
-void checkSpec(const Table& t) {
-  const Spec& s = t.spec;
+void checkDeclaration(const Table& t) {
+  const Declaration& s = t.declaration;
   for (const char* need : {"symbol", "header", "layout", "key", "prose"})
     if (!s.lineOf.count(need)) throw Failure{t.headerLine, 1, std::string("表头注释缺少 #@ ") + need};
   std::set<std::string> keyNames;
@@ -304,7 +304,7 @@ void checkSpec(const Table& t) {
 
 // Every key of the declared values, as "a-b" texts; nullopt when a key column
 // takes any value.
-std::optional<std::vector<std::string>> allKeys(const Spec& s) {
+std::optional<std::vector<std::string>> allKeys(const Declaration& s) {
   std::vector<std::string> keys{""};
   for (std::size_t i = 0; i < s.keys.size(); ++i) {
     const auto& k = s.keys[i];
@@ -351,7 +351,7 @@ Table readTable(const std::string& path) {
     }
     if (line.starts_with("#@")) {
       if (!t.header.empty()) throw Failure{n, 1, "#@ 行应在列名行之前"};
-      readDirective(t.spec, line, n);
+      readDirective(t.declaration, line, n);
       continue;
     }
     if (line.empty() || line[0] == '#') continue;
@@ -362,7 +362,7 @@ Table readTable(const std::string& path) {
       std::set<std::string> seen;
       for (const auto& f : fields)
         if (f.empty() || !seen.insert(f).second) throw Failure{n, 1, "列名为空或重复: " + f};
-      checkSpec(t);
+      checkDeclaration(t);
       continue;
     }
     Row row;
@@ -375,8 +375,8 @@ Table readTable(const std::string& path) {
     if (fields.size() != t.header.size())
       throw Failure{n, 1, "应有 " + std::to_string(t.header.size()) + " 个值, 实有 " + std::to_string(fields.size())};
     for (std::size_t c = 0; c < fields.size(); ++c) row.values.push_back(unescape(fields[c], n, row.columns[c]));
-    for (std::size_t k = 0; k < t.spec.keys.size(); ++k) {
-      const KeyColumn& key = t.spec.keys[k];
+    for (std::size_t k = 0; k < t.declaration.keys.size(); ++k) {
+      const KeyColumn& key = t.declaration.keys[k];
       const auto c = static_cast<std::size_t>(t.ColumnIndex(key.name));
       const std::string& v = row.values[c];
       if (key.isInt) {
@@ -399,7 +399,7 @@ Table readTable(const std::string& path) {
 }
 
 void checkRows(const Table& t) {
-  const Spec& s = t.spec;
+  const Declaration& s = t.declaration;
   auto keys = allKeys(s);
   if (keys) {
     std::set<std::string> known(keys->begin(), keys->end());
@@ -475,8 +475,8 @@ std::string commentText(std::string s) {
 }
 
 void writeIndexed(std::ostream& os, const Table& t, const std::string& name) {
-  const Spec& s = t.spec;
-  // checkSpec: the one column besides the keys, named in #@ prose.
+  const Declaration& s = t.declaration;
+  // checkDeclaration: the one column besides the keys, named in #@ prose.
   const auto textColumn = static_cast<std::size_t>(t.ColumnIndex(s.prose[0]));
   std::map<std::vector<int>, const Row*> byIndex;
   for (const auto& row : t.rows) {
@@ -514,8 +514,8 @@ void writeIndexed(std::ostream& os, const Table& t, const std::string& name) {
 }
 
 void writeRows(std::ostream& os, const Table& t, const std::string& name) {
-  os << "constinit const " << (t.spec.rowType.starts_with("::") ? "" : "::") << t.spec.rowType << " " << name << "["
-     << t.rows.size() << "] = {\n";
+  os << "constinit const " << (t.declaration.rowType.starts_with("::") ? "" : "::") << t.declaration.rowType << " "
+     << name << "[" << t.rows.size() << "] = {\n";
   for (const auto& row : t.rows) {
     os << "    {";
     for (std::size_t c = 0; c < t.header.size(); ++c) {
@@ -529,7 +529,7 @@ void writeRows(std::ostream& os, const Table& t, const std::string& name) {
 }
 
 std::string generate(const Table& t) {
-  std::string ns, name = t.spec.symbol;
+  std::string ns, name = t.declaration.symbol;
   if (name.starts_with("::")) name = name.substr(2);
   if (auto sep = name.rfind("::"); sep != std::string::npos) {
     ns = name.substr(0, sep);
@@ -537,9 +537,9 @@ std::string generate(const Table& t) {
   }
   std::ostringstream os;
   os << "// Generated by hengmu-builtin-texts from " << commentText(t.path) << ". Do not edit: change the table.\n"
-     << "#include \"" << t.spec.header << "\"\n\n#include <string_view>\n\n";
+     << "#include \"" << t.declaration.header << "\"\n\n#include <string_view>\n\n";
   if (!ns.empty()) os << "namespace " << ns << " {\n\n";
-  if (t.spec.layout == "indexed")
+  if (t.declaration.layout == "indexed")
     writeIndexed(os, t, name);
   else
     writeRows(os, t, name);

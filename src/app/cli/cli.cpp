@@ -57,8 +57,8 @@ void prepareArgs(const CliVerb& verb, CliContext& ctx) {
   }
   if (args.size() < verb.MinArgs() || args.size() > verb.MaxArgs()) throw CliUsageError("用法: " + verb.Usage());
   for (std::size_t k = 0; k < args.size() && !verb.args.empty(); ++k) {
-    const CliArg& spec = verb.args[std::min(k, verb.args.size() - 1)];
-    if (spec.maxBytes) args[k] = GbkTruncate(args[k], spec.maxBytes);
+    const CliArg& field = verb.args[std::min(k, verb.args.size() - 1)];
+    if (field.maxBytes) args[k] = GbkTruncate(args[k], field.maxBytes);
   }
   ctx.args = std::move(args);
 }
