@@ -20,27 +20,18 @@
 #include "base/content.h"
 #include "names/ui/TFrmChangeName.h"
 #include "names/ui/TFrmNameCome.h"
+#include "support/window_support.h"
 #include "ui/notice.h"
 
 using hm::TFrmChangeName;
 using hm::TFrmNameCome;
 
+using hm::testing::button;
+using hm::testing::child;
+
 namespace {
 
 const QString kFixture = QStringLiteral(HENGMU_FIXTURES_DIR "/namechoose");
-
-template <class W = QWidget>
-W* child(const QWidget& w, const char* name) {
-  auto* c = w.findChild<W*>(QString::fromLatin1(name));
-  if (!c) qFatal("no widget %s", name);
-  return c;
-}
-
-QPushButton* button(const QWidget& w, const QString& text) {
-  for (auto* b : w.findChildren<QPushButton*>())
-    if (b->text() == text) return b;
-  qFatal("no button %s", qPrintable(text));
-}
 
 QStringList items(const QComboBox* box) {
   QStringList out;

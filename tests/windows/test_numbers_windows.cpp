@@ -13,23 +13,19 @@
 #include "app/ui/TFrmmain.h"
 #include "base/content.h"
 #include "numbers/ui/number_windows.h"
+#include "support/window_support.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
 
 using hm::NumberWindow;
+
+using hm::testing::child;
 
 namespace {
 
 const QString kFixture = QStringLiteral(HENGMU_FIXTURES_DIR "/numbers");
 const QString kRow0Omen = QStringLiteral("大展鸿图，信用得固，名利双收，可获成功");
 const QString kRow72Omen = QStringLiteral("安乐自来，自然吉祥，力行不懈，终必成功");
-
-template <class W = QWidget>
-W* child(const QWidget& w, const char* name) {
-  auto* c = w.findChild<W*>(QString::fromLatin1(name));
-  if (!c) qFatal("no widget %s", name);
-  return c;
-}
 
 QLineEdit* field(const QWidget& w) {
   return child<QLineEdit>(w, "edtmun");

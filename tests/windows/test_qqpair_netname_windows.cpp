@@ -12,28 +12,19 @@
 #include "numbers/ui/TFormQQpeidui.h"
 #include "numbers/ui/TFrmWangming.h"
 #include "support/broken_store.h"
+#include "support/window_support.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
 
 using hm::TFormQQpeidui;
 using hm::TFrmWangming;
 
+using hm::testing::button;
+using hm::testing::child;
+
 namespace {
 
 const QString kFixture = QStringLiteral(HENGMU_FIXTURES_DIR "/qqpd");
-
-template <class W = QWidget>
-W* child(const QWidget& w, const char* name) {
-  auto* c = w.findChild<W*>(QString::fromLatin1(name));
-  if (!c) qFatal("no widget %s", name);
-  return c;
-}
-
-QPushButton* button(const QWidget& w, const QString& text) {
-  for (auto* b : w.findChildren<QPushButton*>())
-    if (b->text() == text) return b;
-  qFatal("no button %s", qPrintable(text));
-}
 
 QStringList labelTexts(const QWidget& w) {
   QStringList out;
