@@ -14,21 +14,25 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QtTest>
+#include <cmath>
 #include <optional>
 
 #include "app/birth_entry.h"
 #include "app/registry.h"
 #include "app/ui/TFrmHelp.h"
 #include "app/ui/TFrm_NanNv.h"
+#include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
 #include "base/content.h"
 #include "base/errors.h"
@@ -733,14 +737,94 @@ class TestMainWindow : public QObject {
     QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
   }
 
+  // The chart's corner cell holds two labels split by its diagonal; drawn, no
+  // label ink may sit on the diagonal or on the cell's border.
+  void conceptionChartCornerLabelsClearTheDiagonal() {
+    for (int scale : {100, 150}) {
+      hm::ConceptionChartView view(18, 31, QStringLiteral("清宫生男生女表：18-31岁"));
+      QFont f = view.font();
+      f.setPointSizeF(f.pointSizeF() * scale / 100);
+      view.setFont(f);
+      view.resize(578, 400);
+      const QImage image = view.grab().toImage();
+      // The corner is the grid's top-left cell; find it by its fill colour
+      // below the title.
+      const QRect corner = cornerCell(image);
+      QVERIFY2(corner.isValid(), "corner cell not found");
+      int ink = 0;
+      for (int y = corner.top() + 1; y < corner.bottom(); ++y) {
+        for (int x = corner.left() + 1; x < corner.right(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          if (c.lightness() > 110) continue;  // fill, grid and diagonal are light
+          ++ink;
+          QVERIFY2(x > corner.left() + 1 && x < corner.right() - 1 && y > corner.top() + 1 && y < corner.bottom() - 1,
+                   qPrintable(QStringLiteral("label touches the border at %1,%2").arg(x).arg(y)));
+          // Distance from the diagonal, in pixels across it.
+          const double dx = corner.width(), dy = corner.height();
+          const double d = ((y - corner.top()) * dx - (x - corner.left()) * dy) / std::hypot(dx, dy);
+          QVERIFY2(
+              std::abs(d) >= 1.0,
+              qPrintable(QStringLiteral("label crosses the diagonal at %1,%2 (scale %3)").arg(x).arg(y).arg(scale)));
+        }
+      }
+      QVERIFY2(ink > 20, "corner labels not drawn");
+    }
+  }
+
+  // A line break inside a paragraph of Chinese text is drawn as a blank
+  // ("女性， 更容易"); no shipped page may show one between two Chinese
+  // characters or after Chinese punctuation.
+  void shippedPagesHaveNoStrayBlanksInChineseText() {
+    QStringList pages;
+    hm::TFrmHelp help(QStringLiteral(HENGMU_SOURCE_DIR "/doc/guide.html"));
+    pages << help.Browser()->toPlainText();
+    hm::TFrm_NanNv nannv;
+    pages << nannv.findChild<QTextBrowser*>("ArticleText")->toPlainText();
+    hm::TFrm_servers service;
+    for (auto* label : service.findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;  // the icons
+      QTextDocument doc;
+      doc.setHtml(label->text());
+      pages << doc.toPlainText();
+    }
+    const QRegularExpression stray(
+        QStringLiteral("(\\p{Han}[ \\t\\x{00A0}]+\\p{Han})|([\\x{3000}-\\x{303F}\\x{FF01}-\\x{FF0F}\\x{FF1A}-"
+                       "\\x{FF1F}][ \\t\\x{00A0}]+\\S)"));
+    QVERIFY(pages.size() > 3);
+    for (const QString& page : pages) {
+      QVERIFY(!page.isEmpty());
+      const auto m = stray.match(page);
+      QVERIFY2(!m.hasMatch(), qPrintable(page.mid(qMax(0, m.capturedStart() - 10), 30)));
+    }
+  }
+
   void helpWindowShowsTheGuide() {
     hm::TFrmHelp help(QStringLiteral(HENGMU_SOURCE_DIR "/doc/guide.html"));
-    QVERIFY(help.Browser()->toPlainText().contains(QStringLiteral("衡木命理 使用指南")));
+    QVERIFY(help.Browser()->toPlainText().contains(QStringLiteral("衡木命理使用指南")));
     hm::TFrmHelp missing(QStringLiteral("/nonexistent/guide.html"));
     QVERIFY(missing.Browser()->toPlainText().contains(QStringLiteral("/nonexistent/guide.html")));
   }
 
  private:
+  // The chart's corner cell, border lines included: from the first pixel of
+  // the header fill to the grid lines at its right and below it. The right
+  // line is sought along the cell's top row past the diagonal's start, the
+  // bottom line down the first age column, where no diagonal runs.
+  static QRect cornerCell(const QImage& image) {
+    const QColor header(221, 238, 205), line(120, 150, 100);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) != header) continue;
+        int right = x + 10;
+        while (right < image.width() && image.pixelColor(right, y) != line) ++right;
+        int bottom = y;
+        while (bottom < image.height() && image.pixelColor(right + 4, bottom) != line) ++bottom;
+        return QRect(QPoint(x - 1, y - 1), QPoint(right, bottom));
+      }
+    }
+    return {};
+  }
+
   std::optional<hm::testing::ScopedPaneCommand> entryCommand_;
 };
 

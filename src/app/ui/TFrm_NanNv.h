@@ -2,6 +2,8 @@
 // the lunar month of conception, in two parts, and a short article.
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QWidget>
 
 #include "ui/small_window.h"
@@ -21,6 +23,19 @@ class ConceptionChartView : public QWidget {
   QString Title() const { return title_; }
   // The text of the cell for a lunar month (1..12) and an age of this part.
   QString CellText(int month, int age) const;
+
+  // Where the corner cell's two labels go: the age label in the triangle
+  // above the diagonal (top right), the month label in the one below it
+  // (bottom left), neither touching the diagonal or the cell's border; the
+  // font is made smaller until both fit.
+  struct CornerLayout {
+    QFont font;
+    QRect ageLabel;
+    QRect monthLabel;
+  };
+  static CornerLayout LayOutCorner(const QRect& corner, const QFont& base);
+  static QString CornerAgeLabel() { return QStringLiteral("怀孕年龄"); }
+  static QString CornerMonthLabel() { return QStringLiteral("月份"); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
