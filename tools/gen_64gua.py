@@ -8,7 +8,8 @@ trigrams; the readings are our own prose, kept in tools/gua_texts.tsv
 (columns name, text).
 
     tools/gen_64gua.py [DATA_DIR]    (default: data/ beside tools/)
-    tools/gen_64gua.py --check       check facts and texts, write nothing
+    tools/gen_64gua.py --check       check facts, texts and the written table,
+                                     write nothing
     tools/gen_64gua.py --list        every hexagram: ID, code, trigrams, title
 
 Columns written:
@@ -22,7 +23,8 @@ The tool refuses to write when a hexagram's lines disagree with its name,
 when two hexagrams share a code, when a text is missing, too short or too
 long, does not name its hexagram, uses half-width punctuation or a character
 GBK cannot encode, or shares a sentence with another text. --check also
-lists every 4 to 8 character phrase that stands in 30% or more of the texts.
+lists every 4 to 8 character phrase that stands in 30% or more of the texts
+and says when data/Tgcode/64gua.tsv is not what the tool writes.
 """
 
 import os
@@ -288,18 +290,27 @@ def rows(texts):
         yield number - 1, code(upper, lower), title(name, judgement), texts[name][1], upper, lower
 
 
+def table(texts):
+    """The text of data/Tgcode/64gua.tsv."""
+    out = ["# 由 tools/gen_64gua.py 生成，请改工具或 tools/gua_texts.tsv，勿手改本表。\n",
+           "# 六十四卦，文王卦序：ID 为卦序减一（0 乾为天 至 63 火水未济）；GuaCode 为六爻，\n",
+           "# 自初爻（第一枚钱）起，1 为阳爻（反面），0 为阴爻（正面）；GuaTite 为卦名与卦辞；\n",
+           "# GuaValue 为解说。\n",
+           "ID\tGuaCode\tGuaTite\tGuaValue\n"]
+    for id_, c, t, text, upper, lower in rows(texts):
+        out.append("# 上%s%s 下%s%s\n" % (upper, IMAGE_OF[upper], lower, IMAGE_OF[lower]))
+        out.append("%d\t%s\t%s\t%s\n" % (id_, c, t, text))
+    return "".join(out)
+
+
+def table_path(data):
+    return os.path.join(data, "Tgcode", "64gua.tsv")
+
+
 def write(data, texts):
-    folder = os.path.join(data, "Tgcode")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "64gua.tsv"), "w", encoding="utf-8", newline="\n") as out:
-        out.write("# 由 tools/gen_64gua.py 生成，请改工具或 tools/gua_texts.tsv，勿手改本表。\n")
-        out.write("# 六十四卦，文王卦序：ID 为卦序减一（0 乾为天 至 63 火水未济）；GuaCode 为六爻，\n")
-        out.write("# 自初爻（第一枚钱）起，1 为阳爻（反面），0 为阴爻（正面）；GuaTite 为卦名与卦辞；\n")
-        out.write("# GuaValue 为解说。\n")
-        out.write("ID\tGuaCode\tGuaTite\tGuaValue\n")
-        for id_, c, t, text, upper, lower in rows(texts):
-            out.write("# 上%s%s 下%s%s\n" % (upper, IMAGE_OF[upper], lower, IMAGE_OF[lower]))
-            out.write("%d\t%s\t%s\t%s\n" % (id_, c, t, text))
+    os.makedirs(os.path.dirname(table_path(data)), exist_ok=True)
+    with open(table_path(data), "w", encoding="utf-8", newline="\n") as out:
+        out.write(table(texts))
 
 
 def main(argv):
@@ -316,6 +327,11 @@ def main(argv):
         problems += read_problems + check_texts(texts, source, complete=True)
         for s, c in recurring_phrases(texts):
             problems.append("短语“%s”出现在 %d 篇（共 %d 篇）中" % (s, c, len(texts)))
+        written = table_path(os.path.join(here, "..", "data"))
+        if not problems:
+            current = open(written, encoding="utf-8").read() if os.path.exists(written) else ""
+            if current != table(texts):
+                problems.append("%s 与工具生成的不一致，请运行 tools/gen_64gua.py" % written)
         print("\n".join(problems) if problems else "64gua：卦象与文字均无问题")
         return 1 if problems else 0
     if len(argv) > 2 or (len(argv) == 2 and argv[1].startswith("-")):
