@@ -327,7 +327,7 @@ def main(argv):
         problems += read_problems + check_texts(texts, source, complete=True)
         for s, c in recurring_phrases(texts):
             problems.append("短语“%s”出现在 %d 篇（共 %d 篇）中" % (s, c, len(texts)))
-        written = table_path(os.path.join(here, "..", "data"))
+        written = os.path.normpath(table_path(os.path.join(here, "..", "data")))
         if not problems:
             current = open(written, encoding="utf-8").read() if os.path.exists(written) else ""
             if current != table(texts):
