@@ -26,6 +26,11 @@
 // keeps a sum above 100 as its remainder by 100 and shows the first row of
 // `QQpd` whose `bihua` list holds ",sum,". Every sum 0 to 100 can occur, so
 // each must stand in exactly one well-formed list, at most five to a row.
+//
+// The coin divination looks a hexagram up by its six coin faces (GuaCode,
+// "0" or "1" each) or by a drawn number 0 to 63 (ID): every code must be
+// well formed and name one row only, and every number must be one that can
+// be drawn, so that each cast finds exactly one hexagram.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -374,6 +379,45 @@ void checkPairingSums(const Tables& tables, std::vector<std::string>& problems) 
       problems.push_back(whereOf(t) + ": 没有一行的 bihua 含和 " + std::to_string(n) + "，配对会显示空白");
 }
 
+// The hexagram numbers the automatic cast draws, and the lines of a code.
+constexpr int kFirstHexagram = 0, kLastHexagram = 63;
+constexpr std::size_t kHexagramLines = 6;
+
+void checkHexagrams(const Tables& tables, std::vector<std::string>& problems) {
+  auto found = tables.find("64gua");
+  if (found == tables.end()) {
+    problems.push_back("schema.txt 缺少表 64gua");
+    return;
+  }
+  const Table& t = found->second;
+  if (t.source.empty()) return;  // the missing file is reported as such
+  int id = t.ColumnIndex("ID"), code = t.ColumnIndex("GuaCode");
+  if (id < 0 || code < 0) {
+    problems.push_back(whereOf(t) + ": 缺少列 ID 或 GuaCode");
+    return;
+  }
+  std::map<std::string, int> lineOf;  // code -> the line of its row
+  for (std::size_t r = 0; r < t.rows.size(); ++r) {
+    const int line = r < t.lines.size() ? t.lines[r] : 0;
+    std::string where = whereOf(t) + ":" + std::to_string(line);
+    std::string number = Trim(t.rows[r][static_cast<std::size_t>(id)]);
+    int n = -1;
+    auto parsed = std::from_chars(number.data(), number.data() + number.size(), n);
+    if (number.empty() || parsed.ec != std::errc() || parsed.ptr != number.data() + number.size() ||
+        n < kFirstHexagram || n > kLastHexagram)
+      problems.push_back(where + ": ID \"" + number + "\" 应为 0 至 63 的整数");
+    std::string lines = Trim(t.rows[r][static_cast<std::size_t>(code)]);
+    if (lines.size() != kHexagramLines || lines.find_first_not_of("01") != std::string::npos) {
+      problems.push_back(where + ": GuaCode \"" + lines + "\" 应为六个 0 或 1，自第一枚钱（初爻）起");
+      continue;
+    }
+    auto [at, inserted] = lineOf.emplace(lines, line);
+    if (!inserted)
+      problems.push_back(where + ": GuaCode " + lines + " 已在第 " + std::to_string(at->second) +
+                         " 行出现，每个卦象只能有一行");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CrossTableChecks(const Tables& tables) {
@@ -384,6 +428,7 @@ std::vector<std::string> CrossTableChecks(const Tables& tables) {
   checkThreeTalents(tables, problems);
   checkStarSignTopics(tables, problems);
   checkPairingSums(tables, problems);
+  checkHexagrams(tables, problems);
   return problems;
 }
 
