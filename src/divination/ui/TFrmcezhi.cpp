@@ -79,12 +79,15 @@ TFrmcezhi::TFrmcezhi(QWidget* parent) : SmallWindow(parent, "TFrmcezhi", QString
   fields->addWidget(RzEdit2);
   fields->addWidget(RzEdit3);
   fields->addStretch();
-  fields->addWidget(RzBitBtn1);
-  fields->addWidget(RzBitBtn2);
-  fields->addWidget(RzBitBtn3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(RzBitBtn1);
+  buttons->addWidget(RzBitBtn2);
+  buttons->addWidget(RzBitBtn3);
   auto* all = new QVBoxLayout(this);
   all->addWidget(introduction, 1);
   all->addLayout(fields);
+  all->addLayout(buttons);
 
   // Enter moves on to the next field, from the last to 测算.
   connect(RzEdit1, &QLineEdit::returnPressed, RzEdit2, [this] { RzEdit2->setFocus(); });
