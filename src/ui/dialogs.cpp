@@ -19,6 +19,7 @@ namespace hm::ui {
 
 namespace {
 std::optional<QString> g_nextOpenFile;
+std::optional<QString> g_nextSaveFile;
 std::optional<PageSetupChoice> g_nextPageSetup;
 std::optional<bool> g_nextPrint;
 bool g_previewSkipped = false;
@@ -38,6 +39,19 @@ QString AskOpenFileName(QWidget* parent, const QString& caption) {
 
 void SetNextOpenFileName(const QString& path) {
   g_nextOpenFile = path;
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed) {
+  if (g_nextSaveFile) {
+    QString path = *g_nextSaveFile;
+    g_nextSaveFile.reset();
+    return path;
+  }
+  return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
+void SetNextSaveFileName(const QString& path) {
+  g_nextSaveFile = path;
 }
 
 PageSetupChoice AskPageSetup(QWidget* parent, QPrinter* printer) {

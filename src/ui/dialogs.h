@@ -20,6 +20,13 @@ QString AskOpenFileName(QWidget* parent, const QString& caption);
 // text stands for Cancel).
 void SetNextOpenFileName(const QString& path);
 
+// The save-file dialog with a filter ("文本文件 (*.txt)") and a proposed
+// name. Returns the chosen path, or an empty text when the user cancels.
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed);
+// Test hook: the next AskSaveFileName returns this path at once (an empty
+// text stands for Cancel).
+void SetNextSaveFileName(const QString& path);
+
 // How the page-setup dialog was left.
 enum class PageSetupChoice { Cancel, Ok, Preview, Print };
 // The page-setup dialog for `printer`, with buttons that leave it for the

@@ -4,6 +4,10 @@
 
 namespace hm {
 
-void RegisterDivinationWindows(WindowRegistry&) {}
+void RegisterCoinWindows(WindowRegistry& r);  // coin_windows.cpp
+
+void RegisterDivinationWindows(WindowRegistry& r) {
+  RegisterCoinWindows(r);
+}
 
 }  // namespace hm

@@ -1,0 +1,96 @@
+#include "divination/ui/TFrmzhiwen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/errors.h"
+#include "divination/fingerprint.h"
+#include "divination/ui/key_filter.h"
+#include "ui/fonts.h"
+
+namespace hm {
+
+namespace {
+
+// The instruction band, line by line.
+const char* const kInstruction[] = {
+    "    ",
+    " 据多年研究报告，人的性格是与生具来的。令人奇怪的是，人的指纹也是终生不变的。",
+    "经过多年的研究，终于通过指纹可以辅助研究人的性格。下面的程序可以使您对自己",
+    "或他人的性格有一定的了解，在生活中泰然处之。测算方法：男左手，女右手。",
+    "从拇指开始，斗（或叫箩）用O(不是零0），簸箕用X代表。输入5个指纹代码，然后",
+    "按 测算 按钮，结果将显示在。",
+};
+
+template <class W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QPushButton* button(const QString& caption, QWidget* parent, const char* name) {
+  auto* b = named(new QPushButton(caption, parent), name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+TFrmzhiwen::TFrmzhiwen(QWidget* parent)
+    : SmallWindow(parent, "TFrmzhiwen", QStringLiteral("指纹算命"), QSize(466, 221)) {
+  setFont(ui::CjkFont(9));
+
+  QStringList lines;
+  for (const char* line : kInstruction) lines << QString::fromUtf8(line);
+  auto* instruction = named(new QLabel(lines.join(QLatin1Char('\n')), this), "RzLabel1");
+  instruction->setTextFormat(Qt::PlainText);
+
+  RzEditOX = named(new QLineEdit(this), "RzEditOX");
+  RzEditOX->setMaxLength(kFingerprintCodeLength);
+  new ui::KeyFilter(RzEditOX, FingerprintKeyAllowed);
+  RzBitBtn1 = button(QStringLiteral("测算"), this, "RzBitBtn1");
+  auto* RzBitBtn2 = button(QStringLiteral("清除"), this, "RzBitBtn2");
+  auto* RzBitBtn3 = button(QStringLiteral("关闭"), this, "RzBitBtn3");
+  RzLabel2 = named(new QLabel(this), "RzLabel2");
+  RzLabel2->setTextFormat(Qt::PlainText);
+
+  auto* field = new QHBoxLayout;
+  field->addWidget(new QLabel(QStringLiteral("请输入您的指纹代码："), this));
+  field->addWidget(RzEditOX, 1);
+  field->addWidget(RzBitBtn1);
+  field->addWidget(RzBitBtn2);
+  field->addWidget(RzBitBtn3);
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(instruction);
+  all->addLayout(field);
+  all->addWidget(RzLabel2);
+  all->addStretch();
+
+  // Enter moves on to 测算.
+  connect(RzEditOX, &QLineEdit::returnPressed, RzBitBtn1, [this] { RzBitBtn1->setFocus(); });
+  connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmzhiwen::RzBitBtn1Click);
+  connect(RzBitBtn2, &QPushButton::clicked, this, &TFrmzhiwen::RzBitBtn2Click);
+  connect(RzBitBtn3, &QPushButton::clicked, this, &TFrmzhiwen::RzBitBtn3Click);
+}
+
+void TFrmzhiwen::RzBitBtn1Click() {
+  try {
+    RzLabel2->setText(QString::fromStdString(FingerprintResult(RzEditOX->text().toStdString())));
+  } catch (const StoreError&) {
+    // The label is emptied and the reading ends without a word.
+    RzLabel2->clear();
+  }
+}
+
+void TFrmzhiwen::RzBitBtn2Click() {
+  RzEditOX->clear();
+}
+
+void TFrmzhiwen::RzBitBtn3Click() {
+  close();
+}
+
+}  // namespace hm
