@@ -1,9 +1,12 @@
-// The star-sign readings open no windows: they write into the main window's
-// pane (commands.cpp).
+// Windows of the divination subsystem opened from the main window (the
+// star-sign readings open none: they write into the pane).
+#include "divination/ui/TFormHuangdao.h"
 #include "ui/window_commands.h"
 
 namespace hm {
 
-void RegisterDivinationWindows(WindowRegistry&) {}
+void RegisterDivinationWindows(WindowRegistry& r) {
+  RegisterAlmanacWindows(r);
+}
 
 }  // namespace hm
