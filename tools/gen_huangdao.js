@@ -55,7 +55,8 @@ function row(year, month, day) {
   };
 }
 
-// Rows checked against the traditional rules and a printed almanac.
+// Every row is checked against the traditional rules below; a few known days
+// (their day pillars worked out by hand) are checked whole.
 // 冲: the day's branch clashes with the branch six places on; 煞: the sha
 // lies south on 申子辰 days, west on 亥卯未, north on 寅午戌, east on 巳酉丑
 // (申子辰煞南，亥卯未煞西，寅午戌煞北，巳酉丑煞东).

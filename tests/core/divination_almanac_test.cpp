@@ -111,7 +111,8 @@ TEST(Almanac, BoxesOfADateHaveFourAndTwoDigits) {
   EXPECT_EQ(b.year + "|" + b.month + "|" + b.day, "2024|02|09");
 }
 
-// The real store: entries of days checked by hand against a printed almanac.
+// The real store: days whose pillars are worked out by hand (1949-10-01 was
+// a 甲子 day), their clash, taboos and na-yin by the traditional rules.
 TEST(AlmanacTable, KnownDaysCarryTheirClashTaboosAndElement) {
   const ScopedContentDir store(BuiltStore());
   const struct {
