@@ -22,8 +22,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-# The generators in tools/ use npm packages (only needed to regenerate the
-# committed tables).
+# The generators in tools/ use npm packages: every build generates the
+# almanac table with them, and they regenerate the committed term table.
 if [ -f tools/package-lock.json ] && [ ! -d tools/node_modules ]; then
   (cd tools && npm ci --no-audit --no-fund --loglevel=error)
 fi

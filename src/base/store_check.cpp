@@ -95,11 +95,12 @@ void checkDatabase(const std::string& file, const std::vector<SchemaTable>& tabl
   bool readable = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                                   nullptr) == SQLITE_OK;
   if (readable) {
-    // Every table's columns in one statement: reads the schema pages only.
+    // Every table's columns in one statement (a table that shares its texts
+    // is a view): reads the schema pages only.
     sqlite3_stmt* st = nullptr;
     readable = sqlite3_prepare_v2(db,
                                   "select m.name, p.name from sqlite_schema as m, pragma_table_info(m.name) as p "
-                                  "where m.type = 'table'",
+                                  "where m.type in ('table', 'view')",
                                   -1, &st, nullptr) == SQLITE_OK;
     int rc = SQLITE_DONE;
     while (readable && (rc = sqlite3_step(st)) == SQLITE_ROW) {

@@ -4,6 +4,7 @@
 #include "app/main_state.h"
 #include "app/registry.h"
 #include "bazi/birth_summary.h"
+#include "divination/almanac_commands.h"
 #include "divination/star_signs.h"
 
 namespace hm {
@@ -68,6 +69,7 @@ void RegisterDivinationCommands(CommandRegistry& r) {
   r.AddPaneCommand("身体保健", dxBarButton78Click);
   r.AddPaneCommand("五大建议", dxBarButton77Click);
   r.AddPaneCommand("星座缺陷", dxBarButton110Click);
+  RegisterAlmanacCommands(r);
 }
 
 }  // namespace hm

@@ -29,8 +29,10 @@ class BrokenStore {
     const std::string path = dir_ + "/" + file;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
     for (const std::string& t : tables) {
-      const std::string sql = "drop table \"" + t + "\"";
-      if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+      // A table that stores its texts once is a view.
+      const std::string table = "drop table \"" + t + "\"", view = "drop view \"" + t + "\"";
+      if (sqlite3_exec(db, table.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK &&
+          sqlite3_exec(db, view.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         throw std::runtime_error("cannot drop " + t);
       }

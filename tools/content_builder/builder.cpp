@@ -1,7 +1,11 @@
 // Builds the content store from the plain-text sources under data/: the four
 // SQLite files and the shensha rule files, checked before anything is written.
 //
-//   hengmu-content-builder --schema FILE --data DIR --out DIR [--fixture]
+//   hengmu-content-builder --schema FILE --data DIR [--extra DIR] --out DIR [--fixture]
+//
+// --extra names a second folder in the layout of data/ that holds generated
+// tables (made by the build, too large to keep in data/); a table may come
+// from only one of the two folders.
 #include "builder.h"
 
 #include <sqlite3.h>
@@ -12,6 +16,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <variant>
 
 #include "base/content.h"
 #include "base/text.h"
@@ -100,11 +105,13 @@ std::vector<TableDef> readSchema(const fs::path& path) {
         t.prose = splitOn(v, ',');
       else if (k == "scrambled")
         t.scrambled = splitOn(v, ',');
+      else if (k == "shared")
+        t.shared = splitOn(v, ',');
       else
         throw Failure{where + ": 未知选项 " + k};
     }
     Table probe{t, "", {}, {}};
-    for (const auto* list : {&t.key, &t.prose, &t.scrambled})
+    for (const auto* list : {&t.key, &t.prose, &t.scrambled, &t.shared})
       for (const auto& c : *list)
         if (probe.ColumnIndex(c) < 0) throw Failure{where + ": 选项中的列 " + c + " 不在表中"};
     specs.push_back(t);
@@ -233,6 +240,107 @@ void exec(sqlite3* db, const std::string& sql) {
   }
 }
 
+// A value to store: NULL, text, integer or real.
+using Value = std::variant<std::monostate, std::string, long long, double>;
+
+bool listed(const std::vector<std::string>& list, const std::string& name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+void insertRows(sqlite3* db, const std::string& sql, const std::vector<std::vector<Value>>& rows) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw Failure{sqlite3_errmsg(db)};
+  for (const auto& row : rows) {
+    sqlite3_reset(st);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      int idx = static_cast<int>(i) + 1;
+      if (const auto* n = std::get_if<long long>(&row[i]))
+        sqlite3_bind_int64(st, idx, *n);
+      else if (const auto* d = std::get_if<double>(&row[i]))
+        sqlite3_bind_double(st, idx, *d);
+      else if (const auto* v = std::get_if<std::string>(&row[i]))
+        sqlite3_bind_text(st, idx, v->data(), static_cast<int>(v->size()), SQLITE_TRANSIENT);
+      else
+        sqlite3_bind_null(st, idx);
+    }
+    if (sqlite3_step(st) != SQLITE_DONE) {
+      std::string m = sqlite3_errmsg(db);
+      sqlite3_finalize(st);
+      throw Failure{m};
+    }
+  }
+  sqlite3_finalize(st);
+}
+
+// Writes one table. A table with shared columns is stored as NAME_rows,
+// whose shared columns hold the number of their text in NAME_texts, and a
+// view NAME that joins them back, so readers see the table's own columns.
+void writeTable(sqlite3* db, const Table& t) {
+  const bool shares = !t.def.shared.empty();
+  const std::string stored = shares ? t.def.name + "_rows" : t.def.name;
+  std::map<std::string, long long> textIds;
+  std::vector<std::vector<Value>> rows;
+  rows.reserve(t.rows.size());
+  for (const auto& row : t.rows) {
+    std::vector<Value> out;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const Column& col = t.def.columns[i];
+      std::string v = listed(t.def.scrambled, col.name) ? ScrambleText(row[i]) : row[i];
+      if (listed(t.def.shared, col.name))
+        out.emplace_back(textIds.emplace(v, static_cast<long long>(textIds.size()) + 1).first->second);
+      else if (col.type == "int" && !Trim(v).empty())
+        out.emplace_back(std::stoll(Trim(v)));
+      else if (col.type == "real" && !Trim(v).empty())
+        out.emplace_back(std::stod(Trim(v)));
+      else if (col.type != "text" && Trim(v).empty())
+        out.emplace_back(std::monostate{});
+      else
+        out.emplace_back(std::move(v));
+    }
+    rows.push_back(std::move(out));
+  }
+
+  std::string create = "CREATE TABLE " + quoteId(stored) + " (";
+  std::string insert = "INSERT INTO " + quoteId(stored) + " VALUES (";
+  std::string view = "CREATE VIEW " + quoteId(t.def.name) + " AS SELECT ";
+  std::string joins;
+  for (std::size_t i = 0; i < t.def.columns.size(); ++i) {
+    const Column& col = t.def.columns[i];
+    const bool shared = listed(t.def.shared, col.name);
+    create += (i ? ", " : "") + quoteId(col.name) + " " + (shared ? "INTEGER" : sqlType(col.type));
+    insert += i ? ", ?" : "?";
+    if (shared) {
+      std::string alias = "t" + std::to_string(i);
+      view += (i ? ", " : "") + alias + ".text AS " + quoteId(col.name);
+      joins += " LEFT JOIN " + quoteId(t.def.name + "_texts") + " AS " + alias + " ON " + alias + ".id = r." +
+               quoteId(col.name);
+    } else {
+      view += (i ? ", " : "") + std::string("r.") + quoteId(col.name) + " AS " + quoteId(col.name);
+    }
+  }
+  // The rows of a shared table are stored in the order of their key, which
+  // then needs no index of its own.
+  if (shares && !t.def.key.empty()) {
+    create += ", PRIMARY KEY (";
+    for (std::size_t i = 0; i < t.def.key.size(); ++i) create += (i ? ", " : "") + quoteId(t.def.key[i]);
+    exec(db, create + ")) WITHOUT ROWID");
+  } else {
+    exec(db, create + ")");
+  }
+  if (!shares && !t.def.key.empty()) {
+    std::string idx = "CREATE INDEX " + quoteId("ix_" + t.def.name) + " ON " + quoteId(stored) + " (";
+    for (std::size_t i = 0; i < t.def.key.size(); ++i) idx += (i ? ", " : "") + quoteId(t.def.key[i]);
+    exec(db, idx + ")");
+  }
+  insertRows(db, insert + ")", rows);
+  if (!shares) return;
+  exec(db, "CREATE TABLE " + quoteId(t.def.name + "_texts") + " (id INTEGER PRIMARY KEY, text TEXT COLLATE NOCASE)");
+  std::vector<std::vector<Value>> texts;
+  for (const auto& [text, id] : textIds) texts.push_back({id, text});
+  insertRows(db, "INSERT INTO " + quoteId(t.def.name + "_texts") + " VALUES (?, ?)", texts);
+  exec(db, view + " FROM " + quoteId(stored) + " AS r" + joins);
+}
+
 void writeDatabase(const fs::path& path, const std::vector<const Table*>& tables) {
   fs::path tmp = path;
   tmp += ".tmp";
@@ -241,53 +349,11 @@ void writeDatabase(const fs::path& path, const std::vector<const Table*>& tables
   if (sqlite3_open(tmp.c_str(), &db) != SQLITE_OK) throw Failure{"无法创建 " + tmp.string()};
   try {
     exec(db, "PRAGMA journal_mode=OFF; BEGIN;");
-    for (const Table* t : tables) {
-      std::string create = "CREATE TABLE " + quoteId(t->def.name) + " (";
-      std::string insert = "INSERT INTO " + quoteId(t->def.name) + " VALUES (";
-      for (std::size_t i = 0; i < t->def.columns.size(); ++i) {
-        if (i) {
-          create += ", ";
-          insert += ", ";
-        }
-        create += quoteId(t->def.columns[i].name) + " " + sqlType(t->def.columns[i].type);
-        insert += "?";
-      }
-      exec(db, create + ")");
-      if (!t->def.key.empty()) {
-        std::string idx = "CREATE INDEX " + quoteId("ix_" + t->def.name) + " ON " + quoteId(t->def.name) + " (";
-        for (std::size_t i = 0; i < t->def.key.size(); ++i) idx += (i ? ", " : "") + quoteId(t->def.key[i]);
-        exec(db, idx + ")");
-      }
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &st, nullptr) != SQLITE_OK)
-        throw Failure{sqlite3_errmsg(db)};
-      for (const auto& row : t->rows) {
-        sqlite3_reset(st);
-        for (std::size_t i = 0; i < row.size(); ++i) {
-          const Column& col = t->def.columns[i];
-          std::string v = row[i];
-          bool scrambled = false;
-          for (const auto& s : t->def.scrambled) scrambled = scrambled || s == col.name;
-          if (scrambled) v = ScrambleText(v);
-          int idx = static_cast<int>(i) + 1;
-          if (col.type == "int" && !Trim(v).empty())
-            sqlite3_bind_int64(st, idx, std::stoll(Trim(v)));
-          else if (col.type == "real" && !Trim(v).empty())
-            sqlite3_bind_double(st, idx, std::stod(Trim(v)));
-          else if (col.type != "text" && Trim(v).empty())
-            sqlite3_bind_null(st, idx);
-          else
-            sqlite3_bind_text(st, idx, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        }
-        if (sqlite3_step(st) != SQLITE_DONE) {
-          std::string m = sqlite3_errmsg(db);
-          sqlite3_finalize(st);
-          throw Failure{m};
-        }
-      }
-      sqlite3_finalize(st);
-    }
+    for (const Table* t : tables) writeTable(db, *t);
     exec(db, "COMMIT;");
+    // Rewrites the file with its pages packed (the large generated tables
+    // leave half-filled pages behind).
+    exec(db, "VACUUM;");
   } catch (...) {
     sqlite3_close(db);
     fs::remove(tmp);
@@ -333,7 +399,7 @@ void writeRuleFiles(const fs::path& dataDir, const fs::path& outDir, bool fixtur
 }  // namespace
 
 int Main(int argc, char** argv) {
-  fs::path schema, data, out;
+  fs::path schema, data, extra, out;
   bool fixture = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -343,15 +409,17 @@ int Main(int argc, char** argv) {
       schema = argv[++i];
     else if (i + 1 < argc && a == "--data")
       data = argv[++i];
+    else if (i + 1 < argc && a == "--extra")
+      extra = argv[++i];
     else if (i + 1 < argc && a == "--out")
       out = argv[++i];
     else {
-      std::cerr << "用法: hengmu-content-builder --schema FILE --data DIR --out DIR [--fixture]\n";
+      std::cerr << "用法: hengmu-content-builder --schema FILE --data DIR [--extra DIR] --out DIR [--fixture]\n";
       return 1;
     }
   }
   if (schema.empty() || data.empty() || out.empty()) {
-    std::cerr << "用法: hengmu-content-builder --schema FILE --data DIR --out DIR [--fixture]\n";
+    std::cerr << "用法: hengmu-content-builder --schema FILE --data DIR [--extra DIR] --out DIR [--fixture]\n";
     return 1;
   }
   try {
@@ -366,16 +434,22 @@ int Main(int argc, char** argv) {
     for (const auto& [file, names] : byFile) {
       std::string dir = file.substr(0, file.rfind('.'));
       knownDirs.insert(dir);
-      for (const auto& n : names) {
-        fs::path p = data / dir / (n + ".tsv");
-        if (fs::exists(p)) readTable(tables[n], p);
-      }
-      if (fs::exists(data / dir))
-        for (const auto& e : fs::directory_iterator(data / dir)) {
-          std::string stem = e.path().stem().string();
-          if (e.path().extension() == ".tsv" && std::find(names.begin(), names.end(), stem) == names.end())
-            throw Failure{e.path().string() + ": " + file + " 里没有表 " + stem + " (见 schema.txt)"};
+      for (const fs::path& root : {data, extra}) {
+        if (root.empty()) continue;
+        for (const auto& n : names) {
+          fs::path p = root / dir / (n + ".tsv");
+          if (!fs::exists(p)) continue;
+          if (!tables[n].source.empty())
+            throw Failure{p.string() + ": 表 " + n + " 已由 " + tables[n].source + " 给出"};
+          readTable(tables[n], p);
         }
+        if (fs::exists(root / dir))
+          for (const auto& e : fs::directory_iterator(root / dir)) {
+            std::string stem = e.path().stem().string();
+            if (e.path().extension() == ".tsv" && std::find(names.begin(), names.end(), stem) == names.end())
+              throw Failure{e.path().string() + ": " + file + " 里没有表 " + stem + " (见 schema.txt)"};
+          }
+      }
     }
     for (const auto& [n, t] : tables) checkTable(t, fixture);
     if (!fixture) {

@@ -22,6 +22,9 @@ struct TableDef {
   bool required = false;         // the real store must have its data file
   std::vector<std::string> prose;
   std::vector<std::string> scrambled;
+  // Columns whose texts repeat across many rows: each text is stored once
+  // and the table is a view over the rows and the texts.
+  std::vector<std::string> shared;
 };
 
 struct Table {

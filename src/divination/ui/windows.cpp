@@ -1,5 +1,6 @@
-// The star-sign readings open no windows: they write into the main window's
-// pane (commands.cpp).
+// Windows of the divination subsystem opened from the main window (the
+// star-sign readings open none: they write into the pane).
+#include "divination/ui/TFormHuangdao.h"
 #include "ui/window_commands.h"
 
 namespace hm {
@@ -8,6 +9,7 @@ void RegisterCoinWindows(WindowRegistry& r);  // coin_windows.cpp
 
 void RegisterDivinationWindows(WindowRegistry& r) {
   RegisterCoinWindows(r);
+  RegisterAlmanacWindows(r);
 }
 
 }  // namespace hm

@@ -1,0 +1,150 @@
+#include "divination/ui/TFormHuangdao.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "app/main_state.h"
+#include "divination/almanac.h"
+#include "ui/fonts.h"
+#include "ui/guarded.h"
+#include "ui/modeless.h"
+#include "ui/window_commands.h"
+
+namespace hm {
+
+namespace {
+
+template <class W>
+W* named(W* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+// An editable date box: the items are suggestions, any text may be typed.
+QComboBox* dateBox(QWidget* parent, const char* name, int first, int last, int width, int digits) {
+  auto* box = named(new QComboBox(parent), name);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  for (int n = first; n <= last; ++n) box->addItem(QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0')));
+  box->setFixedWidth(width);
+  return box;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const char* name) {
+  auto* m = named(new QPlainTextEdit(parent), name);
+  m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return m;
+}
+
+}  // namespace
+
+TFormHuangdao::TFormHuangdao(QWidget* parent)
+    : SmallWindow(parent, "TFormHuangdao", QStringLiteral("黄道吉日"), QSize(600, 464), Placement::OverParent) {
+  setFont(ui::CjkFont(9));
+
+  auto* choose = named(new QGroupBox(QStringLiteral("选择黄历："), this), "RzGroupBox1");
+  SYear = dateBox(choose, "SYear", 2008, 2019, 80, 4);
+  SMonth = dateBox(choose, "SMonth", 1, 12, 56, 2);
+  Sday = dateBox(choose, "Sday", 1, 31, 56, 2);
+  RzBitBtn1 = named(new QPushButton(QStringLiteral("测算"), choose), "RzBitBtn1");
+  RzBitBtn2 = named(new QPushButton(QStringLiteral("关闭"), choose), "RzBitBtn2");
+  Label1 = named(new QLabel(choose), "Label1");
+
+  auto* dateRow = new QHBoxLayout;
+  dateRow->addWidget(SYear);
+  dateRow->addWidget(new QLabel(QStringLiteral("年"), choose));
+  dateRow->addWidget(SMonth);
+  dateRow->addWidget(new QLabel(QStringLiteral("月"), choose));
+  dateRow->addWidget(Sday);
+  dateRow->addWidget(new QLabel(QStringLiteral("日"), choose));
+  dateRow->addStretch(1);
+  dateRow->addWidget(RzBitBtn1);
+  dateRow->addWidget(RzBitBtn2);
+  auto* overviewRow = new QHBoxLayout;
+  overviewRow->addWidget(new QLabel(QStringLiteral("当日统览："), choose));
+  overviewRow->addWidget(Label1, 1);
+  auto* chooseLayout = new QVBoxLayout(choose);
+  chooseLayout->addLayout(dateRow);
+  chooseLayout->addLayout(overviewRow);
+
+  auto* result = named(new QGroupBox(QStringLiteral("测算结果："), this), "RzGroupBox2");
+  // The shown entry may be edited; the next 测算 replaces it.
+  Memo1 = memo(result, "Memo1");
+  (new QVBoxLayout(result))->addWidget(Memo1);
+
+  auto* glossary = named(new QGroupBox(QStringLiteral("黄历名词解释："), this), "RzGroupBox3");
+  Memo2 = memo(glossary, "Memo2");
+  Memo2->setReadOnly(true);
+  QStringList lines;
+  for (std::string_view line : AlmanacGlossary())
+    lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  Memo2->setPlainText(lines.join(QLatin1Char('\n')));
+  (new QVBoxLayout(glossary))->addWidget(Memo2);
+
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(choose);
+  all->addWidget(result, 3);
+  all->addWidget(glossary, 2);
+
+  connect(RzBitBtn1, &QPushButton::clicked, this, &TFormHuangdao::RzBitBtn1Click);
+  connect(RzBitBtn2, &QPushButton::clicked, this, &TFormHuangdao::RzBitBtn2Click);
+}
+
+void TFormHuangdao::showEvent(QShowEvent* event) {
+  SmallWindow::showEvent(event);
+  if (!shown_ && !event->spontaneous()) {
+    shown_ = true;
+    FormShow();
+  }
+}
+
+// The window opens on today's date and shows its entry at once.
+void TFormHuangdao::FormShow() {
+  const AlmanacDateBoxes today = AlmanacBoxesOf(Today());
+  SYear->setEditText(QString::fromStdString(today.year));
+  SMonth->setEditText(QString::fromStdString(today.month));
+  Sday->setEditText(QString::fromStdString(today.day));
+  RzBitBtn1Click();
+}
+
+void TFormHuangdao::RzBitBtn1Click() {
+  const std::string year = SYear->currentText().toStdString();
+  const std::string month = SMonth->currentText().toStdString();
+  const std::string day = Sday->currentText().toStdString();
+  // Notices and a store that cannot be read are shown; a date without an
+  // entry leaves the label and the result as they were.
+  ui::RunGuarded(this, [&] {
+    const auto entry = LookUpAlmanac(year, month, day);
+    if (!entry) return;
+    Label1->setText(QString::fromStdString(entry->label));
+    QStringList text;
+    for (const std::string& line : entry->lines) text << QString::fromStdString(line);
+    Memo1->setPlainText(text.join(QLatin1Char('\n')));
+  });
+}
+
+void TFormHuangdao::RzBitBtn2Click() {
+  close();
+}
+
+namespace {
+
+// 黄道吉日 and 本日吉日: a new window each time; those open stay open.
+void dxBarButton291Click(QWidget* parent, MainState&) {
+  ui::ShowModeless(new TFormHuangdao(parent), parent);
+}
+
+}  // namespace
+
+void RegisterAlmanacWindows(WindowRegistry& r) {
+  r.Add(QStringLiteral("黄道吉日"), dxBarButton291Click);
+}
+
+}  // namespace hm
