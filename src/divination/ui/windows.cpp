@@ -4,6 +4,10 @@
 
 namespace hm {
 
-void RegisterDivinationWindows(WindowRegistry&) {}
+void RegisterReadingWindows(WindowRegistry& r);  // reading_windows.cpp
+
+void RegisterDivinationWindows(WindowRegistry& r) {
+  RegisterReadingWindows(r);
+}
 
 }  // namespace hm
