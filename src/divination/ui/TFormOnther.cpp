@@ -37,6 +37,7 @@ TFormOnther::TFormOnther(QWidget* parent)
     text->setObjectName(QStringLiteral("RzMemo%1").arg(page + 1));
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setPlainText(joined(OmenPageLines(page)));
     RzPageControl1->addTab(text, QString::fromUtf8(OmenCaption(page).data(), OmenCaption(page).size()));
   }

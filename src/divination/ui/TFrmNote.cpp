@@ -18,6 +18,7 @@ TFrmNote::TFrmNote(QWidget* parent)
   RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
   RzMemo1->setReadOnly(true);
   RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RzMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RzMemo1->setFont(ui::CjkFont(10));
   auto* all = new QVBoxLayout(this);
   all->setContentsMargins(0, 0, 0, 0);

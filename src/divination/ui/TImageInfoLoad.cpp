@@ -46,6 +46,7 @@ TImageInfoLoad::TImageInfoLoad(QWidget* parent)
     texts_[i] = new QPlainTextEdit(page);
     texts_[i]->setObjectName(QStringLiteral("RzMemo%1").arg(i + 1));
     texts_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    texts_[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     texts_[i]->setFixedHeight(kTextHeight);
     texts_[i]->setFont(ui::CjkFont(10));
     auto* l = new QVBoxLayout(page);
