@@ -57,10 +57,12 @@ void dxBarButton110Click(MainState& s) {
 
 }  // namespace
 
-void RegisterCoinCommands(CommandRegistry& r);  // coin_commands.cpp
+void RegisterCoinCommands(CommandRegistry& r);     // coin_commands.cpp
+void RegisterReadingCommands(CommandRegistry& r);  // reading_commands.cpp
 
 void RegisterDivinationCommands(CommandRegistry& r) {
   RegisterCoinCommands(r);
+  RegisterReadingCommands(r);
   r.AddPaneCommand("星座详批", RzButton3Click);
   r.AddPaneCommand("星座运程", dxBarButton14Click);
   r.AddPaneCommand("情商解析", dxBarButton76Click);

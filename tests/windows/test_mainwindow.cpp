@@ -214,27 +214,28 @@ class TestMainWindow : public QObject {
       return false;
     };
     int submenus = 0;
-    QMenu* idle = nullptr;
+    QMenu* leafMenu = nullptr;
     for (QAction* top : w.menuBar()->actions())
       for (QMenu* m : top->menu()->findChildren<QMenu*>()) {
         if (!m->menuAction()) continue;
         ++submenus;
         QVERIFY2(m->menuAction()->isEnabled() == anyEnabled(m), qPrintable(m->title()));
-        if (!anyEnabled(m) && !idle) {
-          bool leaf = true;
-          for (QAction* a : m->actions()) leaf = leaf && !a->menu();
-          if (leaf) idle = m;
-        }
+        bool leaf = true;
+        for (QAction* a : m->actions()) leaf = leaf && !a->menu();
+        if (leaf && !leafMenu) leafMenu = m;
       }
     QVERIFY(submenus >= 4);
-    QVERIFY(idle);  // some submenus carry no reading yet
+    QVERIFY(leafMenu);
 
-    // The idle submenu comes back with an entry, and greys out again without.
-    QAction* entry = idle->actions().first();
+    // A submenu whose entries all grey out greys out, and comes back with
+    // one entry.
+    for (QAction* a : leafMenu->actions()) a->setEnabled(false);
+    QVERIFY(!leafMenu->menuAction()->isEnabled());
+    QAction* entry = leafMenu->actions().first();
     entry->setEnabled(true);
-    QVERIFY(idle->menuAction()->isEnabled());
+    QVERIFY(leafMenu->menuAction()->isEnabled());
     entry->setEnabled(false);
-    QVERIFY(!idle->menuAction()->isEnabled());
+    QVERIFY(!leafMenu->menuAction()->isEnabled());
 
     QMenu* destiny = menuEntry(topMenu(w, "工具"), "造命")->menu();
     QMenu* inner = menuEntry(destiny, "八字与姓名")->menu();

@@ -20,6 +20,7 @@
 
 #include "base/content.h"
 #include "base/text.h"
+#include "divination/gallery.h"
 
 namespace fs = std::filesystem;
 
@@ -107,11 +108,13 @@ std::vector<TableDef> readSchema(const fs::path& path) {
         t.scrambled = splitOn(v, ',');
       else if (k == "shared")
         t.shared = splitOn(v, ',');
+      else if (k == "file")
+        t.files = splitOn(v, ',');
       else
         throw Failure{where + ": 未知选项 " + k};
     }
     Table probe{t, "", {}, {}};
-    for (const auto* list : {&t.key, &t.prose, &t.scrambled, &t.shared})
+    for (const auto* list : {&t.key, &t.prose, &t.scrambled, &t.shared, &t.files})
       for (const auto& c : *list)
         if (probe.ColumnIndex(c) < 0) throw Failure{where + ": 选项中的列 " + c + " 不在表中"};
     specs.push_back(t);
@@ -140,7 +143,23 @@ std::string unescape(const std::string& v, const std::string& where) {
   return out;
 }
 
-void readTable(Table& t, const fs::path& path) {
+// The text of the file a `file=` column names: a path relative to the data
+// folder that stays inside it. A picture must be SVG text, so a file that
+// does not begin like one is refused here rather than drawn blank later.
+std::string readNamedFile(const fs::path& dataDir, const std::string& name, const std::string& where) {
+  fs::path rel(name);
+  if (name.empty() || rel.is_absolute() ||
+      std::any_of(rel.begin(), rel.end(), [](const fs::path& part) { return part == ".."; }))
+    throw Failure{where + ": 文件名须为数据目录下的相对路径: " + name};
+  const fs::path full = dataDir / rel;
+  if (!fs::is_regular_file(full)) throw Failure{where + ": 找不到文件 " + full.string()};
+  std::string text = readFile(full);
+  if (!IsValidUtf8(text)) throw Failure{where + ": " + full.string() + " 不是有效的 UTF-8"};
+  if (full.extension() == ".svg" && !LooksLikeSvg(text)) throw Failure{where + ": " + full.string() + " 不是 SVG 图片"};
+  return text;
+}
+
+void readTable(Table& t, const fs::path& path, const fs::path& dataDir) {
   t.source = path.string();
   std::string text = readFile(path);
   if (!IsValidUtf8(text)) throw Failure{t.source + ": 不是有效的 UTF-8"};
@@ -172,6 +191,8 @@ void readTable(Table& t, const fs::path& path) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
       std::string v = unescape(fields[i], where);
       const Column& col = t.def.columns[static_cast<std::size_t>(order[i])];
+      if (std::find(t.def.files.begin(), t.def.files.end(), col.name) != t.def.files.end())
+        v = readNamedFile(dataDir, v, where + ": 列 " + col.name);
       if (!IsGbkEncodable(v)) throw Failure{where + ": 列 " + col.name + " 含有 GBK 无法表示的字符"};
       if (col.type != "text" && !v.empty()) {
         char* end = nullptr;
@@ -441,7 +462,7 @@ int Main(int argc, char** argv) {
           if (!fs::exists(p)) continue;
           if (!tables[n].source.empty())
             throw Failure{p.string() + ": 表 " + n + " 已由 " + tables[n].source + " 给出"};
-          readTable(tables[n], p);
+          readTable(tables[n], p, root);
         }
         if (fs::exists(root / dir))
           for (const auto& e : fs::directory_iterator(root / dir)) {
@@ -452,6 +473,10 @@ int Main(int argc, char** argv) {
       }
     }
     for (const auto& [n, t] : tables) checkTable(t, fixture);
+    if (auto problems = ShapeChecks(tables); !problems.empty()) {
+      for (const auto& p : problems) std::cerr << p << "\n";
+      return 1;
+    }
     if (!fixture) {
       auto problems = CrossTableChecks(tables);
       if (!problems.empty()) {

@@ -25,6 +25,9 @@ struct TableDef {
   // Columns whose texts repeat across many rows: each text is stored once
   // and the table is a view over the rows and the texts.
   std::vector<std::string> shared;
+  // Columns whose source value names a file under the data folder; the
+  // column holds that file's text.
+  std::vector<std::string> files;
 };
 
 struct Table {
@@ -44,5 +47,10 @@ using Tables = std::map<std::string, Table>;
 // for every bone weight, every character of the stroke table in one row.
 // Each problem is one message; an empty list means the sources pass.
 std::vector<std::string> CrossTableChecks(const Tables& tables);
+
+// Checks every store makes, fixtures included, because a reading could not
+// work without them: the picture gallery's pages of each item run 1 to its
+// count without a gap, at most 15, under an item number the menus use.
+std::vector<std::string> ShapeChecks(const Tables& tables);
 
 }  // namespace hm::builder

@@ -31,6 +31,11 @@
 // "0" or "1" each) or by a drawn number 0 to 63 (ID): every code must be
 // well formed and name one row only, and every number must be one that can
 // be drawn, so that each cast finds exactly one hexagram.
+//
+// The picture window learns an item's page count as its highest page number
+// and offers fifteen page buttons, so an item's pages must run 1, 2, ... up
+// to at most 15 without a gap, each with an SVG picture, and belong to an
+// item number that a menu entry opens.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -45,6 +50,7 @@
 #include "base/text.h"
 #include "builder.h"
 #include "calendar/sexagenary.h"
+#include "divination/gallery.h"
 #include "names/name_scoring.h"
 
 namespace hm::builder {
@@ -419,6 +425,49 @@ void checkHexagrams(const Tables& tables, std::vector<std::string>& problems) {
 }
 
 }  // namespace
+
+static void checkGallery(const Tables& tables, std::vector<std::string>& problems) {
+  auto it = tables.find("gallery");
+  if (it == tables.end()) return;
+  const Table& t = it->second;
+  const int item = t.ColumnIndex("item"), page = t.ColumnIndex("page"), svg = t.ColumnIndex("svg");
+  if (item < 0 || page < 0 || svg < 0) {
+    problems.push_back(whereOf(t) + ": 缺少列 item、page 或 svg");
+    return;
+  }
+  std::map<int, std::set<int>> pages;  // item -> its page numbers
+  for (std::size_t r = 0; r < t.rows.size(); ++r) {
+    const auto& row = t.rows[r];
+    const std::string where = whereOf(t) + ":" + std::to_string(t.lines[r]);
+    int n = 0, p = 0;
+    const std::string itemText = Trim(row[static_cast<std::size_t>(item)]);
+    const std::string pageText = Trim(row[static_cast<std::size_t>(page)]);
+    auto [ie, ierr] = std::from_chars(itemText.data(), itemText.data() + itemText.size(), n);
+    auto [pe, perr] = std::from_chars(pageText.data(), pageText.data() + pageText.size(), p);
+    if (ierr != std::errc{} || ie != itemText.data() + itemText.size() || !IsGalleryItem(n)) {
+      problems.push_back(where + ": 图库没有第 " + itemText + " 项");
+      continue;
+    }
+    if (perr != std::errc{} || pe != pageText.data() + pageText.size() || p < 1 || p > kGalleryMaxPages) {
+      problems.push_back(where + ": 页码须在 1 到 " + std::to_string(kGalleryMaxPages) + " 之间: " + pageText);
+      continue;
+    }
+    if (!LooksLikeSvg(row[static_cast<std::size_t>(svg)])) problems.push_back(where + ": 列 svg 不是 SVG 图片");
+    pages[n].insert(p);
+  }
+  for (const auto& [n, numbers] : pages)
+    if (*numbers.rbegin() != static_cast<int>(numbers.size())) {
+      int missing = 1;
+      while (numbers.count(missing)) ++missing;
+      problems.push_back(whereOf(t) + ": 图库第 " + std::to_string(n) + " 项缺少第 " + std::to_string(missing) + " 页");
+    }
+}
+
+std::vector<std::string> ShapeChecks(const Tables& tables) {
+  std::vector<std::string> problems;
+  checkGallery(tables, problems);
+  return problems;
+}
 
 std::vector<std::string> CrossTableChecks(const Tables& tables) {
   std::vector<std::string> problems;

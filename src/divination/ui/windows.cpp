@@ -5,11 +5,13 @@
 
 namespace hm {
 
-void RegisterCoinWindows(WindowRegistry& r);  // coin_windows.cpp
+void RegisterCoinWindows(WindowRegistry& r);     // coin_windows.cpp
+void RegisterReadingWindows(WindowRegistry& r);  // reading_windows.cpp
 
 void RegisterDivinationWindows(WindowRegistry& r) {
   RegisterCoinWindows(r);
   RegisterAlmanacWindows(r);
+  RegisterReadingWindows(r);
 }
 
 }  // namespace hm
