@@ -49,6 +49,30 @@ TEST_F(ReadingsStoreTest, GalleryPagesComeFromTheStoreWithTheirPictureText) {
   EXPECT_TRUE(GalleryPageOf(18, 4).svg.empty());
 }
 
+// The shipped store: every article entry finds its article under its own
+// title, and every gallery entry opens at least two pages of picture and text.
+class ShippedReadingsTest : public StoreTest {
+ protected:
+  ShippedReadingsTest() : StoreTest(testing::BuiltStore()) {}
+};
+
+TEST_F(ShippedReadingsTest, EveryArticleAndGalleryEntryHasItsContent) {
+  for (const auto& entry : ArticleEntries()) {
+    const Article a = ReadArticle(std::string(entry.code));
+    EXPECT_NE(a.title, kArticleFallbackTitle) << entry.code;
+    EXPECT_GT(a.lines.size(), 3u) << entry.code;
+  }
+  for (const auto& item : GalleryItems()) {
+    const int pages = GalleryPageCount(item.number);
+    EXPECT_GE(pages, 2) << item.number;
+    for (int p = 1; p <= pages; ++p) {
+      const GalleryPage page = GalleryPageOf(item.number, p);
+      EXPECT_TRUE(LooksLikeSvg(page.svg)) << item.number << "-" << p;
+      EXPECT_FALSE(page.content.empty()) << item.number << "-" << p;
+    }
+  }
+}
+
 TEST(GalleryItems, FiftyFourNumbersWithoutTheUnusedOnes) {
   EXPECT_EQ(GalleryItems().size(), 54u);
   for (int n : {0, 17, 40, 41, 47, 53, 60}) EXPECT_FALSE(IsGalleryItem(n)) << n;
