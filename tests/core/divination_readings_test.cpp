@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "divination/articles.h"
@@ -104,13 +105,14 @@ struct BuildResult {
   std::string output;
 };
 
-BuildResult buildGallery(const fs::path& work, const std::string& rows,
-                         const std::vector<std::pair<std::string, std::string>>& files) {
+// Builds a fixture store from a scratch data folder holding the given files
+// (paths relative to the folder).
+BuildResult buildScratch(const fs::path& work, const std::vector<std::pair<std::string, std::string>>& files) {
   fs::remove_all(work);
-  fs::create_directories(work / "data" / "MokFile");
-  fs::create_directories(work / "data" / "gallery");
-  std::ofstream(work / "data" / "MokFile" / "gallery.tsv") << "item\tpage\tsvg\tcontent\n" << rows;
-  for (const auto& [name, text] : files) std::ofstream(work / "data" / name) << text;
+  for (const auto& [name, text] : files) {
+    fs::create_directories((work / "data" / name).parent_path());
+    std::ofstream(work / "data" / name) << text;
+  }
   const std::string command = std::string("'") + HENGMU_CONTENT_BUILDER + "' --fixture --schema '" + HENGMU_SOURCE_DIR +
                               "/data/schema.txt' --data '" + (work / "data").string() + "' --out '" +
                               (work / "out").string() + "' 2>&1";
@@ -120,6 +122,54 @@ BuildResult buildGallery(const fs::path& work, const std::string& rows,
   std::array<char, 4096> buf;
   while (std::fgets(buf.data(), buf.size(), p)) output += buf.data();
   return {pclose(p), output};
+}
+
+BuildResult buildGallery(const fs::path& work, const std::string& rows,
+                         std::vector<std::pair<std::string, std::string>> files) {
+  files.emplace_back("MokFile/gallery.tsv", "item\tpage\tsvg\tcontent\n" + rows);
+  return buildScratch(work, files);
+}
+
+// The three-character divination asks for verse numbers 000 to 383 and the
+// fingerprint window for five letters o or x: in the shipped store a key of
+// another form is a row no reading can reach, and the builder refuses it.
+TEST(ComputedKeyCheck, BuilderRefusesVerseNumbersAndFingerprintCodesOfAnotherForm) {
+  // Each case gives the table's last row another key.
+  struct Case {
+    const char* file;
+    const char* key;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"MokFile/zhuge.tsv", "384", "id \"384\" 应为三位数字 000 至 383"},
+      {"MokFile/zhuge.tsv", "12", "id \"12\" 应为三位数字 000 至 383"},
+      {"MokFile/zhiwen.tsv", "OOXXO", "zhiwen \"OOXXO\" 应为五个字母 o 或 x"},
+      {"MokFile/zhiwen.tsv", "oox", "zhiwen \"oox\" 应为五个字母 o 或 x"},
+  };
+  const fs::path work = fs::temp_directory_path() / ("hengmu-keys-" + std::to_string(getpid()));
+  for (const Case& c : cases) {
+    fs::remove_all(work);
+    fs::create_directories(work);
+    fs::copy(fs::path(HENGMU_SOURCE_DIR) / "data", work / "data", fs::copy_options::recursive);
+    {
+      std::ifstream in(work / "data" / c.file);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::size_t last = text.rfind('\n', text.size() - 2) + 1;
+      text.replace(last, text.find('\t', last) - last, c.key);
+      std::ofstream(work / "data" / c.file, std::ios::trunc) << text;
+    }
+    const std::string command = std::string("'") + HENGMU_CONTENT_BUILDER + "' --schema '" + HENGMU_SOURCE_DIR +
+                                "/data/schema.txt' --data '" + (work / "data").string() + "' --out '" +
+                                (work / "out").string() + "' 2>&1";
+    std::string output;
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::array<char, 4096> buf;
+    while (std::fgets(buf.data(), buf.size(), p)) output += buf.data();
+    EXPECT_NE(pclose(p), 0) << c.key;
+    EXPECT_NE(output.find(c.expected), std::string::npos) << c.key << ": " << output;
+  }
+  fs::remove_all(work);
 }
 
 TEST(GallerySourceCheck, BuilderRefusesGapsUnusedItemsAndMissingOrForeignPictures) {

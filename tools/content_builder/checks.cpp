@@ -424,6 +424,43 @@ void checkHexagrams(const Tables& tables, std::vector<std::string>& problems) {
   }
 }
 
+// Each row's key in a table whose keys the readings compute: the verse
+// number of the three-character divination is written with three digits
+// (000 to 383), a fingerprint code is five letters o (whorl) or x (loop), so
+// a key of any other form could never be asked for. (Test stores may hold
+// odd keys on purpose, to show how a lookup treats them.)
+void checkComputedKeys(const Tables& tables, std::vector<std::string>& problems) {
+  struct Rule {
+    const char* table;
+    const char* column;
+    bool (*fits)(const std::string&);
+    const char* expected;
+  };
+  static const Rule kRules[] = {
+      {"zhuge", "id",
+       [](const std::string& v) {
+         return v.size() == 3 && v.find_first_not_of("0123456789") == std::string::npos && std::stoi(v) <= 383;
+       },
+       "三位数字 000 至 383"},
+      {"zhiwen", "zhiwen",
+       [](const std::string& v) { return v.size() == 5 && v.find_first_not_of("ox") == std::string::npos; },
+       "五个字母 o 或 x"},
+  };
+  for (const Rule& rule : kRules) {
+    auto found = tables.find(rule.table);
+    if (found == tables.end() || found->second.source.empty()) continue;
+    const Table& t = found->second;
+    const int column = t.ColumnIndex(rule.column);
+    if (column < 0) continue;  // reported as a missing column
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+      const std::string v = Trim(t.rows[r][static_cast<std::size_t>(column)]);
+      if (!rule.fits(v))
+        problems.push_back(whereOf(t) + ":" + std::to_string(r < t.lines.size() ? t.lines[r] : 0) + ": " + rule.column +
+                           " \"" + v + "\" 应为" + rule.expected);
+    }
+  }
+}
+
 }  // namespace
 
 static void checkGallery(const Tables& tables, std::vector<std::string>& problems) {
@@ -478,6 +515,7 @@ std::vector<std::string> CrossTableChecks(const Tables& tables) {
   checkStarSignTopics(tables, problems);
   checkPairingSums(tables, problems);
   checkHexagrams(tables, problems);
+  checkComputedKeys(tables, problems);
   return problems;
 }
 
