@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
   // widgets) follow the program's language, not the user's regional setting.
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   QApplication::setApplicationName(hm::ui::AppTitle());
+  // The desktop entry the windows belong to (their icon and name in the
+  // task bar).
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.hengmu.Hengmu"));
   // No display name: the desktop would append it to every window's caption.
   // Beside the program in a build folder, in ../share/hengmu once installed.
   hm::SetContentDir(hm::FindContentDir(QCoreApplication::applicationDirPath().toStdString()));

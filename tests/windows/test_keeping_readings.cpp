@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
@@ -16,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <sstream>
 
+#include "app/cli/cli.h"
+#include "app/ui/TAbout.h"
 #include "app/ui/TFrmmain.h"
 #include "app/ui/main_settings.h"
 #include "base/content.h"
@@ -263,6 +267,17 @@ class TestKeepingReadings : public QObject {
       w.RunCommand("保存记录...");
       QCOMPARE(QFileInfo(hm::ui::LastProposedSaveFileName()).absolutePath(), home_.path() + "/Documents");
     }
+  }
+
+  // Not a reading, but kept with the program's own files: 关于系统 and
+  // hengmu-cli --version name the same version.
+  void aboutShowsTheVersionTheCliPrints() {
+    std::ostringstream out, err;
+    QCOMPARE(hm::RunCli({"hengmu-cli", "--version"}, out, err), 0);
+    const QString cli = QString::fromStdString(out.str()).trimmed();
+    QVERIFY(cli.startsWith("hengmu-cli "));
+    hm::TAbout about(nullptr);
+    QCOMPARE(child<QLabel>(about, "VersionLabel")->text(), "版本：" + cli.mid(QStringLiteral("hengmu-cli ").size()));
   }
 
  private:
