@@ -266,6 +266,10 @@ class TestKeepingReadings : public QObject {
       hm::ui::SetNextSaveFileName(QString());
       w.RunCommand("保存记录...");
       QCOMPARE(QFileInfo(hm::ui::LastProposedSaveFileName()).absolutePath(), home_.path() + "/Documents");
+      // Closing writes a sound file again.
+      child<QComboBox>(w, "CBFont")->setCurrentIndex(4);  // 五号
+      w.close();
+      QCOMPARE(hm::RememberedSettings::Load().fontSize, QStringLiteral("五号"));
     }
   }
 
