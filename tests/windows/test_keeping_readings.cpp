@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 #include <sstream>
 
@@ -220,6 +223,29 @@ class TestKeepingReadings : public QObject {
     QCOMPARE(years.size(), 10);
     for (int i = 1; i < luck.size(); ++i) QVERIFY2(qAbs(luck[i] - years[i]) < 0.5, qPrintable(QString::number(i)));
     QVERIFY(text.contains(QStringLiteral("丁卯")));
+  }
+
+  void printPreviewOffersThePdfExport() {
+    QTemporaryDir dir;
+    TFrmmain w;
+    showReport(w);
+    w.Printer()->setOutputFormat(QPrinter::PdfFormat);  // no printer needed
+    hm::ui::SetNextPageSetupChoice(hm::ui::PageSetupChoice::Preview);
+    hm::ui::SetNextSaveFileName(dir.filePath("preview.pdf"));
+    bool offered = false;
+    QTimer::singleShot(0, [&offered] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top)) {
+          if (auto* action = preview->findChild<QAction*>("PreviewExportPdf")) {
+            offered = action->text() == QStringLiteral("导出PDF...");
+            action->trigger();
+          }
+          preview->reject();
+        }
+    });
+    w.RunCommand("打印设置...");
+    QVERIFY(offered);
+    QVERIFY(QFile(dir.filePath("preview.pdf")).size() > 1000);
   }
 
   void settingsAreRememberedAndABrokenFileGivesTheDefaults() {
