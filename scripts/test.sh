@@ -13,6 +13,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHENGMU_WERROR=ON -D
   -DHENGMU_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
 # Qt and fontconfig keep caches until exit, which the leak checker would
-# report; memory errors and undefined behaviour stop the test.
+# report; memory errors and undefined behaviour stop the test. The package is
+# made and checked once, from the first build.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E format_check
+  ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E 'format_check|package_deb'

@@ -12,6 +12,7 @@
 
 #include "app/ui/TFrmmain.h"
 #include "base/content.h"
+#include "base/install_dirs.h"
 #include "ui/notice.h"
 #include "ui/pictures.h"
 
@@ -27,8 +28,12 @@ int main(int argc, char** argv) {
   // widgets) follow the program's language, not the user's regional setting.
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   QApplication::setApplicationName(hm::ui::AppTitle());
+  // The desktop entry the windows belong to (their icon and name in the
+  // task bar).
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.hengmu.Hengmu"));
   // No display name: the desktop would append it to every window's caption.
-  hm::SetContentDir(QCoreApplication::applicationDirPath().toStdString());
+  // Beside the program in a build folder, in ../share/hengmu once installed.
+  hm::SetContentDir(hm::FindContentDir(QCoreApplication::applicationDirPath().toStdString()));
   hm::SetBellHandler([] { QApplication::beep(); });
   hm::ui::EnsurePictures();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
@@ -40,10 +45,13 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&qtTexts);
 
   hm::TFrmmain w;
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect r = screen->availableGeometry();
-    w.move(r.center() - QPoint(w.width() / 2, w.height() / 2));
-  }
+  // The size and place of the last run, else the familiar size in the middle
+  // of the screen.
+  if (!w.RememberSettings())
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect r = screen->availableGeometry();
+      w.move(r.center() - QPoint(w.width() / 2, w.height() / 2));
+    }
   w.show();
   // A damaged store is said once; the readings then do what they can.
   hm::ui::WarnIfStoreDamaged(&w);

@@ -1,5 +1,6 @@
 // Saved records: plain text files that the main window opens into its pane.
-// Records are written as GBK with CR LF; UTF-8 text is accepted as well.
+// Records of old are GBK with CR LF; 保存记录... writes UTF-8 with LF. Both
+// read back line for line.
 #pragma once
 
 #include <string>

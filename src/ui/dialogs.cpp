@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolBar>
 #include <QUrl>
 #include <optional>
 
@@ -20,6 +22,7 @@ namespace hm::ui {
 namespace {
 std::optional<QString> g_nextOpenFile;
 std::optional<QString> g_nextSaveFile;
+QString g_lastProposedSaveFile;
 std::optional<PageSetupChoice> g_nextPageSetup;
 std::optional<bool> g_nextPrint;
 bool g_previewSkipped = false;
@@ -28,20 +31,21 @@ bool g_recordUrls = false;
 bool g_recordedUrlsOpen = true;
 }  // namespace
 
-QString AskOpenFileName(QWidget* parent, const QString& caption) {
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir) {
   if (g_nextOpenFile) {
     QString path = *g_nextOpenFile;
     g_nextOpenFile.reset();
     return path;
   }
-  return QFileDialog::getOpenFileName(parent, caption);
+  return QFileDialog::getOpenFileName(parent, caption, dir);
 }
 
 void SetNextOpenFileName(const QString& path) {
   g_nextOpenFile = path;
 }
 
-QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed) {
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter) {
+  g_lastProposedSaveFile = proposed;
   if (g_nextSaveFile) {
     QString path = *g_nextSaveFile;
     g_nextSaveFile.reset();
@@ -52,6 +56,10 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
 
 void SetNextSaveFileName(const QString& path) {
   g_nextSaveFile = path;
+}
+
+QString LastProposedSaveFileName() {
+  return g_lastProposedSaveFile;
 }
 
 PageSetupChoice AskPageSetup(QWidget* parent, QPrinter* printer) {
@@ -91,13 +99,21 @@ bool AskPrint(QWidget* parent, QPrinter* printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void ShowPrintPreview(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint) {
+void ShowPrintPreview(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint,
+                      const std::function<void()>& exportPdf) {
   if (g_previewSkipped) {
     paint(printer);
     return;
   }
   QPrintPreviewDialog preview(printer, parent);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* p) { paint(p); });
+  if (exportPdf)
+    if (auto* bar = preview.findChild<QToolBar*>()) {
+      bar->addSeparator();
+      QAction* action = bar->addAction(QStringLiteral("导出PDF..."));
+      action->setObjectName("PreviewExportPdf");
+      QObject::connect(action, &QAction::triggered, &preview, [&] { exportPdf(); });
+    }
   preview.exec();
 }
 

@@ -13,19 +13,21 @@ class QWidget;
 
 namespace hm::ui {
 
-// The open-file dialog (no filter). Returns the chosen path, or an empty
-// text when the user cancels.
-QString AskOpenFileName(QWidget* parent, const QString& caption);
+// The open-file dialog (no filter), opening in `dir` (empty: the current
+// folder). Returns the chosen path, or an empty text when the user cancels.
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir = QString());
 // Test hook: the next AskOpenFileName returns this path at once (an empty
 // text stands for Cancel).
 void SetNextOpenFileName(const QString& path);
 
-// The save-file dialog with a filter ("文本文件 (*.txt)") and a proposed
-// name. Returns the chosen path, or an empty text when the user cancels.
-QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed);
-// Test hook: the next AskSaveFileName returns this path at once (an empty
-// text stands for Cancel).
+// The save-file dialog, proposing `proposed` (folder and file name), with a
+// filter such as "文本文件 (*.txt)". Returns the chosen path, or an empty
+// text when the user cancels.
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+// Test hooks: the next AskSaveFileName returns this path at once (an empty
+// text stands for Cancel); the path the last AskSaveFileName proposed.
 void SetNextSaveFileName(const QString& path);
+QString LastProposedSaveFileName();
 
 // How the page-setup dialog was left.
 enum class PageSetupChoice { Cancel, Ok, Preview, Print };
@@ -35,7 +37,9 @@ PageSetupChoice AskPageSetup(QWidget* parent, QPrinter* printer);
 // The print dialog; true when the user chose to print.
 bool AskPrint(QWidget* parent, QPrinter* printer);
 // The modal print preview; `paint` prints the document onto the printer.
-void ShowPrintPreview(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint);
+// With `exportPdf`, the preview's tool bar offers 导出PDF..., which runs it.
+void ShowPrintPreview(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint,
+                      const std::function<void()>& exportPdf = {});
 // Test hooks: the next AskPageSetup / AskPrint answers without a dialog; the
 // preview calls `paint` once without showing itself while the hook is on.
 void SetNextPageSetupChoice(PageSetupChoice choice);

@@ -255,7 +255,8 @@ class TestMainWindow : public QObject {
     for (QAction* a : w.menuBar()->actions()) titles << a->text();
     QCOMPARE(titles, QStringList({"系统", "算命", "起名", "周易", "星座", "吉日", "民俗", "配对", "手相", "面相",
                                   "痣相", "风水", "工具", "帮助"}));
-    QCOMPARE(captionsOf(topMenu(w, "系统")), QStringList({"新建测算", "打开记录...", "打印设置...", "退出系统"}));
+    QCOMPARE(captionsOf(topMenu(w, "系统")),
+             QStringList({"新建测算", "打开记录...", "保存记录...", "导出PDF...", "打印设置...", "退出系统"}));
     QCOMPARE(captionsOf(topMenu(w, "算命")),
              QStringList({"八字详批", "生辰信息", "称骨算命", "血型论命", "测字论命", "指纹论命", "属相论命"}));
     QCOMPARE(captionsOf(topMenu(w, "起名")), QStringList({"姓名详批", "姓名原理", "姓氏起源", "起名宝典", "三才吉凶"}));
@@ -317,8 +318,10 @@ class TestMainWindow : public QObject {
 
   void controlsOfRegisteredCommandsAreEnabled() {
     TFrmmain w;
-    // The shell's own commands are always there.
-    for (QAction* a : topMenu(w, "系统")->actions()) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    // The shell's own commands are always there; keeping a reading waits
+    // for one.
+    for (QAction* a : topMenu(w, "系统")->actions())
+      QVERIFY2(a->isEnabled() != (a->text() == "保存记录..." || a->text() == "导出PDF..."), qPrintable(a->text()));
     for (QAction* a : topMenu(w, "帮助")->actions()) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     for (const char* caption : {"八字详批", "生辰信息", "称骨算命", "血型论命"})
       QVERIFY2(menuEntry(topMenu(w, "算命"), caption)->isEnabled(), caption);

@@ -10,8 +10,10 @@
 #include "base/content.h"
 #include "base/dates.h"
 #include "base/errors.h"
+#include "base/install_dirs.h"
 #include "base/store_check.h"
 #include "base/text.h"
+#include "hengmu_version.h"
 
 namespace hm {
 
@@ -34,6 +36,7 @@ std::string executableDir() {
 
 void printUsage(std::ostream& os) {
   os << "用法: hengmu-cli [--data-dir DIR] [--today YYYY-MM-DD] [登记选项] 命令 [参数...]\n";
+  os << "      hengmu-cli --help | --version\n";
   os << "登记选项: --surname 姓 --given 名 --sex 男|女 --blood A型 --calendar 生日公历|生日农历\n"
         "          --year 1980 --month 1 --day 1 --hour \"子 0\"\n";
   os << "命令:\n";
@@ -87,6 +90,10 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
         printUsage(out);
         return 0;
       }
+      if (a == "--version") {
+        out << "hengmu-cli " << HENGMU_VERSION << "\n";
+        return 0;
+      }
       if (a.rfind("--", 0) != 0) break;
       std::string name = a.substr(2);
       std::string value;
@@ -114,7 +121,9 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     ctx.args.assign(argv.begin() + static_cast<long>(i) + 1, argv.end());
     if (const CliVerb* v = Commands().FindVerb(verb)) checkArgsAreUtf8(*v, ctx.args);
 
-    std::string dir = ctx.Option("data-dir", executableDir());
+    // Installed, the store lies in ../share/hengmu; in a build folder, beside
+    // the program.
+    std::string dir = ctx.HasOption("data-dir") ? ctx.Option("data-dir") : FindContentDir(executableDir());
     struct stat st {};
     if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw CliUsageError("数据目录不存在: " + dir);
     SetContentDir(dir);

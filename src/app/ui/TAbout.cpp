@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/contact.h"
+#include "hengmu_version.h"
 #include "ui/pictures.h"
 
 namespace hm {
@@ -40,6 +41,10 @@ TAbout::TAbout(QWidget* parent) : SmallWindow(parent, "TAbout", QStringLiteral("
   tel->setObjectName("TelLabel");
   tel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   text->addWidget(tel);
+  // The same version hengmu-cli --version prints and the package carries.
+  auto* version = new QLabel(QStringLiteral("版本：") + QStringLiteral(HENGMU_VERSION), this);
+  version->setObjectName("VersionLabel");
+  text->addWidget(version);
   text->addStretch(1);
   row->addLayout(text, 1);
 }

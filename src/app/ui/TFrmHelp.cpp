@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/install_dirs.h"
 #include "ui/dialogs.h"
 
 namespace hm {
@@ -44,7 +45,10 @@ TFrmHelp::TFrmHelp(const QString& path, QWidget* parent) : QDialog(parent) {
 }
 
 QString TFrmHelp::GuidePath() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/doc/guide.html");
+  // Found where the content store is: beside the program, or in
+  // ../share/hengmu once installed.
+  const std::string dir = FindSharedDir(QCoreApplication::applicationDirPath().toStdString(), "doc/guide.html");
+  return QString::fromStdString(dir) + QStringLiteral("/doc/guide.html");
 }
 
 }  // namespace hm

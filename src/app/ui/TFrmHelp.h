@@ -17,7 +17,8 @@ class TFrmHelp : public QDialog {
   // for when the file is missing.
   explicit TFrmHelp(const QString& path, QWidget* parent = nullptr);
 
-  // The guide beside the running program: <program folder>/doc/guide.html.
+  // The guide shipped with the running program: <program folder>/doc/guide.html,
+  // or ../share/hengmu/doc/guide.html relative to it once installed.
   static QString GuidePath();
 
   QTextBrowser* Browser() const { return browser_; }

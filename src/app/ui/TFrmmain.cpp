@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -160,6 +161,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
   state_.showMessage = [this](const std::string& text) { ui::ShowMessage(this, QString::fromStdString(text)); };
 
   buildMenus();
+  updateRecordActions();
 
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);
@@ -408,7 +410,18 @@ void TFrmmain::RunCommand(const QString& caption) {
       return;
     case CommandKind::Pane: {
       const std::string c = caption.toStdString();
+      const std::vector<std::string> before = state_.pane.Lines();
       runGuarded([this, c] { state_.Run(c); });
+      // A reading that changed the pane names the file it may be kept in.
+      if (state_.pane.Lines() != before) {
+        for (const std::string& candidate : CandidateCaptions(c))
+          if (Commands().FindPaneCommand(candidate)) {
+            readingCaption_ = QString::fromStdString(candidate);
+            break;
+          }
+        readingPerson_ = QString::fromStdString(state_.fields.NameA + state_.fields.NameB).trimmed();
+        openedRecordName_.clear();
+      }
       return;
     }
     case CommandKind::Window: {
@@ -466,6 +479,7 @@ void TFrmmain::fieldsFromState() {
 void TFrmmain::showPane(int scrollRequestsBefore) {
   RzMemo1->ShowPane(state_.pane, scrollRequestsBefore);
   if (state_.pane.Visible() && RzMemo1->isHidden()) RzMemo1->setVisible(true);
+  updateRecordActions();
 }
 
 // ---------------------------------------------------------------------------
@@ -486,8 +500,11 @@ void TFrmmain::dxBarButton15Click() {
 }
 
 void TFrmmain::dxBarButton1Click() {
-  const QString path = ui::AskOpenFileName(this, QStringLiteral("打开记录"));
+  const QString path = ui::AskOpenFileName(this, QStringLiteral("打开记录"), openDir_);
   if (path.isEmpty()) return;
+  openDir_ = QFileInfo(path).absolutePath();
+  openedRecordName_ = QFileInfo(path).completeBaseName();
+  if (rememberSettings_) saveSettings();
   std::vector<std::string> lines;
   // A file that cannot be read leaves the pane empty, without a message.
   ReadRecordFile(path.toStdString(), lines);
@@ -522,7 +539,8 @@ void TFrmmain::dxBarButton61Click() {
     QPrinter* printer = Printer();
     switch (ui::AskPageSetup(this, printer)) {
       case ui::PageSetupChoice::Preview:
-        ui::ShowPrintPreview(this, printer, [this](QPrinter* p) { PrintPane(p); });
+        ui::ShowPrintPreview(
+            this, printer, [this](QPrinter* p) { PrintPane(p); }, [this] { ExportPdfClick(); });
         break;
       case ui::PageSetupChoice::Print:
         if (ui::AskPrint(this, printer)) PrintPane(printer);
@@ -558,6 +576,7 @@ void TFrmmain::showEvent(QShowEvent* event) {
 }
 
 void TFrmmain::closeEvent(QCloseEvent* event) {
+  if (rememberSettings_) saveSettings();
   // Closing the main window ends the program at once, whatever other
   // windows are still open.
   event->accept();

@@ -49,6 +49,14 @@ class TFrmmain : public QMainWindow {
   // Prints the result pane in its current font.
   void PrintPane(QPrinter* printer);
 
+  // Takes the remembered font size, window place and size and folders from
+  // the user's settings file and remembers them again when the window
+  // closes. True when the window's place and size came from the file. The
+  // program calls it at start; a window without it touches no settings.
+  bool RememberSettings();
+  // True when the pane shows a reading that 保存记录... and 导出PDF... can keep.
+  bool HasReading() const;
+
  public slots:
   void RzButton1Click();      // 八字分析
   void RzButton2Click();      // 姓名分析
@@ -57,6 +65,8 @@ class TFrmmain : public QMainWindow {
   void dxBarButton1Click();   // 打开记录...
   void dxBarButton61Click();  // 打印设置...
   void dxBarButton5Click();   // 退出系统
+  void SaveRecordClick();     // 保存记录...
+  void ExportPdfClick();      // 导出PDF...
   void CBFontChange(int index);
 
  protected:
@@ -78,10 +88,25 @@ class TFrmmain : public QMainWindow {
   void fieldsToState();
   void fieldsFromState();
   void showPane(int scrollRequestsBefore);
+  // Follows the pane: the entries that keep a reading need one.
+  void updateRecordActions();
+  // The file name (without extension) 保存记录... and 导出PDF... propose.
+  QString proposedRecordName() const;
+  void saveSettings();
 
   MainState state_;
   std::unique_ptr<QPrinter> printer_;
   bool shownOnce_ = false;
+  // What the pane shows, for the proposed file names: the reading's caption
+  // and the person it was made for, or the name of the record opened.
+  QString readingCaption_;
+  QString readingPerson_;
+  QString openedRecordName_;
+  // Remembered between runs once RememberSettings was called.
+  bool rememberSettings_ = false;
+  QString openDir_;
+  QString saveDir_;
+  QString exportDir_;
 
   QLineEdit* NameA = nullptr;
   QLineEdit* NameB = nullptr;

@@ -27,6 +27,7 @@ std::vector<MenuItem> entries(std::initializer_list<const char*> captions) {
 std::vector<MenuItem> MainMenus() {
   std::vector<MenuItem> menus;
   menus.push_back(submenu("系统", {entry("新建测算", "dxBarButton15"), entry("打开记录...", "dxBarButton1"),
+                                   entry("保存记录...", "SaveRecordAction"), entry("导出PDF...", "ExportPdfAction"),
                                    entry("打印设置...", "dxBarButton61"), entry("退出系统", "dxBarButton5")}));
   menus.push_back(
       submenu("算命", {entry("八字详批", "dxBarButton81"), entry("生辰信息", "dxBarButton80"),

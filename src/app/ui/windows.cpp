@@ -1,6 +1,6 @@
 // Windows and desktop actions of the application shell: the main window's
-// own record, printing and exit commands, help, contact, About, customer
-// service and the 生男生女 chart.
+// own record (open, save, PDF), printing and exit commands, help, contact,
+// About, customer service and the 生男生女 chart.
 #include <QUrl>
 
 #include "app/ui/TAbout.h"
@@ -28,6 +28,8 @@ WindowCommand onMainWindow(void (TFrmmain::*handler)()) {
 
 void RegisterShellWindows(WindowRegistry& r) {
   r.Add(QStringLiteral("打开记录..."), onMainWindow(&TFrmmain::dxBarButton1Click));
+  r.Add(QStringLiteral("保存记录..."), onMainWindow(&TFrmmain::SaveRecordClick));
+  r.Add(QStringLiteral("导出PDF..."), onMainWindow(&TFrmmain::ExportPdfClick));
   r.Add(QStringLiteral("打印设置..."), onMainWindow(&TFrmmain::dxBarButton61Click));
   r.Add(QStringLiteral("退出系统"), onMainWindow(&TFrmmain::dxBarButton5Click));
 

@@ -218,7 +218,7 @@ void TFrmQigua::RzBitBtn2Click() {
   const std::vector<std::string>& lines = cast_.Result().Lines();
   if (Trim(cast_.Result().Text()).empty()) return;
   const QString chosen =
-      ui::AskSaveFileName(this, QStringLiteral("保存"), QStringLiteral("文本文件 (*.txt)"), QStringLiteral("金钱卦"));
+      ui::AskSaveFileName(this, QStringLiteral("保存"), QStringLiteral("金钱卦"), QStringLiteral("文本文件 (*.txt)"));
   if (chosen.isEmpty()) return;
   const QString path = QString::fromStdString(CoinSaveName(chosen.toStdString()));
   // Written beside the target and renamed over it only when complete, so a
