@@ -27,9 +27,12 @@ for corpus in tests/fuzz/corpus/*/; do
   rm -rf "$run"
   mkdir -p "$run/corpus" "$run/crashes"
   cp "$corpus"* "$run/corpus/"
+  # A dictionary tests/fuzz/NAME.dict gives the fuzzer the words of its input.
+  dict=()
+  [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
   start=$SECONDS
   status=0
-  "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" \
     -artifact_prefix="$run/crashes/" "$run/corpus" >"$run/log" 2>&1 || status=$?
   took=$((SECONDS - start))
   inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/log" | tail -1)
