@@ -41,8 +41,9 @@ for corpus in tests/fuzz/corpus/*/; do
   printf '%-14s %12s %8s %8s\n' "$name" "${inputs:-?}" "$took" "$crashes"
   if [ "$crashes" -ne 0 ]; then
     failed=1
-    echo "--- $name: last lines of $run/log" >&2
-    tail -n 30 "$run/log" >&2
+    echo "--- $name: what failed, then the end of $run/log" >&2
+    grep -a -m 5 -E 'property failed|ERROR:|runtime error' "$run/log" >&2 || true
+    tail -n 12 "$run/log" >&2
   fi
 done
 exit "$failed"
