@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds with warnings as errors and runs every test (windows under
 # the offscreen platform); then builds once more with the address and
-# undefined-behaviour sanitizers and runs the tests again there.
+# undefined-behaviour sanitizers and runs the tests again there; last, runs
+# each fuzz target for 15 seconds on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,3 +18,6 @@ cmake --build build-asan -j"$(nproc)"
 # made and checked once, from the first build.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E 'format_check|package_deb'
+
+# The parsers that take outside input, under libFuzzer (clang).
+scripts/fuzz.sh 15

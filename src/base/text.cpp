@@ -124,8 +124,13 @@ std::string FromGbk(std::string_view gbk) {
       continue;
     }
     cd = fromGbk();
-    // A lone or invalid lead byte: one replacement for it alone.
-    out.push_back('?');
+    // 0x80 is a character of its own (the euro sign, which ToGbk writes as
+    // that one byte); any other lone or invalid lead byte becomes one
+    // replacement for it alone.
+    if (!convertChunk(cd, gbk.substr(i, 1), out)) {
+      cd = fromGbk();
+      out.push_back('?');
+    }
     ++i;
   }
   return out;

@@ -41,6 +41,8 @@ TEST(Cli, ArgumentsThatAreNotUtf8AreRefusedByName) {
        {"--data-dir", "/tmp/" + bad, "lunar", "2000-01-01"},
        "选项 --data-dir 的取值不是有效的 UTF-8 文本\n"},
       {"an option name", {"--sur" + bad, "x", "run", "八字详批"}, "选项名不是有效的 UTF-8 文本\n"},
+      // Even as the last argument, where no value follows it.
+      {"an option name without a value", {"--sur" + bad}, "选项名不是有效的 UTF-8 文本\n"},
       {"the verb", {"run" + bad, "八字详批"}, "命令名不是有效的 UTF-8 文本\n"},
       {"a verb argument", {"nametest", "王", bad}, "nametest 的第 2 个参数 GIVEN 不是有效的 UTF-8 文本\n"},
       {"a repeated argument", {"run", "八字详批", bad}, "run 的第 2 个参数 CAPTION 不是有效的 UTF-8 文本\n"},

@@ -73,6 +73,15 @@ TEST(GbkText, CharactersOutsideGbkBecomeQuestionMarks) {
   EXPECT_EQ(FromGbk(ToGbk("衡木命理")), "衡木命理");
 }
 
+// GBK writes the euro sign as the single byte 0x80; a record holding it must
+// read back with it, wherever it stands, and a lone lead byte stays one "?".
+TEST(GbkText, TheOneByteEuroSignSurvivesTheRoundTrip) {
+  EXPECT_EQ(ToGbk("€"), "\x80");
+  for (const char* text : {"€", "价€5", "€中", "a€", "€€"}) EXPECT_EQ(FromGbk(ToGbk(text)), text) << text;
+  EXPECT_EQ(FromGbk("\xD6"), "?");
+  EXPECT_EQ(FromGbk("\xD6\xD0\xFF"), "中?");
+}
+
 TEST(TextHelpers, TrimRemovesBlanksAndControlCharacters) {
   EXPECT_EQ(Trim("\t 子 0 \r\n"), "子 0");
   EXPECT_EQ(Trim("  "), "");

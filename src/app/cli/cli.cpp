@@ -101,11 +101,13 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
       if (eq != std::string::npos) {
         value = name.substr(eq + 1);
         name = name.substr(0, eq);
-      } else {
+      }
+      // Checked first, as every message below names the option.
+      if (!IsValidUtf8(name)) throw CliUsageError("选项名不是有效的 UTF-8 文本");
+      if (eq == std::string::npos) {
         if (i + 1 >= argv.size()) throw CliUsageError("选项 --" + name + " 缺少取值");
         value = argv[++i];
       }
-      if (!IsValidUtf8(name)) throw CliUsageError("选项名不是有效的 UTF-8 文本");
       if (!valueOptions().count(name)) throw CliUsageError("未知选项: --" + name);
       if (!IsValidUtf8(value)) throw CliUsageError("选项 --" + name + " 的取值不是有效的 UTF-8 文本");
       ctx.options[name] = value;
