@@ -13,10 +13,11 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHENGMU_WERROR=ON -DHENGMU_SANITIZE=ON \
   -DHENGMU_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
-# Qt and fontconfig keep caches until exit, which the leak checker would
-# report; memory errors and undefined behaviour stop the test. The package is
-# made and checked once, from the first build.
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+# Memory errors, leaks and undefined behaviour fail the test; a system
+# library's leak would be suppressed by name in tests/sanitizer/lsan.supp. The
+# package is made and checked once, from the first build.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer/lsan.supp" \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E 'format_check|package_deb'
 
 # The parsers that take outside input, under libFuzzer (clang).
