@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "support/test_support.h"
 
 namespace {
 
@@ -19,15 +19,9 @@ TEST(ContentBuilderExtra, ATableInBothFoldersIsRefusedAndNothingWritten) {
   const fs::path source = fs::path(HENGMU_FIXTURES_DIR) / "almanac" / "src";
   fs::copy(source, work / "data", fs::copy_options::recursive);
   fs::copy(source, work / "extra", fs::copy_options::recursive);
-  const std::string command = std::string("'") + HENGMU_CONTENT_BUILDER + "' --schema '" + HENGMU_SOURCE_DIR +
-                              "/data/schema.txt' --data '" + (work / "data").string() + "' --extra '" +
-                              (work / "extra").string() + "' --out '" + (work / "out").string() + "' --fixture 2>&1";
-  std::string output;
-  FILE* p = popen(command.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::array<char, 4096> buf;
-  while (std::fgets(buf.data(), buf.size(), p)) output += buf.data();
-  EXPECT_NE(pclose(p), 0);
+  const auto [status, output] =
+      hm::testing::RunContentBuilder(work / "data", work / "out", /*fixture=*/true, work / "extra");
+  EXPECT_NE(status, 0);
   const std::string twice = (work / "extra" / "MokBirth" / "huangdao.tsv").string() + ": 表 huangdao 已由 " +
                             (work / "data" / "MokBirth" / "huangdao.tsv").string() + " 给出";
   EXPECT_NE(output.find(twice), std::string::npos) << output;

@@ -98,34 +98,22 @@ TEST(Omens, PagesKeepTheirLayoutAndQuotedLines) {
 }
 
 // ---------------------------------------------------------------------------
-// The builder's gallery checks, on a scratch data folder built as a fixture.
-
-struct BuildResult {
-  int status;
-  std::string output;
-};
+// The builder's checks of the gallery and of computed keys, on scratch data
+// folders.
 
 // Builds a fixture store from a scratch data folder holding the given files
 // (paths relative to the folder).
-BuildResult buildScratch(const fs::path& work, const std::vector<std::pair<std::string, std::string>>& files) {
+testing::BuilderRun buildScratch(const fs::path& work, const std::vector<std::pair<std::string, std::string>>& files) {
   fs::remove_all(work);
   for (const auto& [name, text] : files) {
     fs::create_directories((work / "data" / name).parent_path());
     std::ofstream(work / "data" / name) << text;
   }
-  const std::string command = std::string("'") + HENGMU_CONTENT_BUILDER + "' --fixture --schema '" + HENGMU_SOURCE_DIR +
-                              "/data/schema.txt' --data '" + (work / "data").string() + "' --out '" +
-                              (work / "out").string() + "' 2>&1";
-  std::string output;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return {-1, "popen failed"};
-  std::array<char, 4096> buf;
-  while (std::fgets(buf.data(), buf.size(), p)) output += buf.data();
-  return {pclose(p), output};
+  return testing::RunContentBuilder(work / "data", work / "out", /*fixture=*/true);
 }
 
-BuildResult buildGallery(const fs::path& work, const std::string& rows,
-                         std::vector<std::pair<std::string, std::string>> files) {
+testing::BuilderRun buildGallery(const fs::path& work, const std::string& rows,
+                                 std::vector<std::pair<std::string, std::string>> files) {
   files.emplace_back("MokFile/gallery.tsv", "item\tpage\tsvg\tcontent\n" + rows);
   return buildScratch(work, files);
 }
@@ -158,15 +146,8 @@ TEST(ComputedKeyCheck, BuilderRefusesVerseNumbersAndFingerprintCodesOfAnotherFor
       text.replace(last, text.find('\t', last) - last, c.key);
       std::ofstream(work / "data" / c.file, std::ios::trunc) << text;
     }
-    const std::string command = std::string("'") + HENGMU_CONTENT_BUILDER + "' --schema '" + HENGMU_SOURCE_DIR +
-                                "/data/schema.txt' --data '" + (work / "data").string() + "' --out '" +
-                                (work / "out").string() + "' 2>&1";
-    std::string output;
-    FILE* p = popen(command.c_str(), "r");
-    ASSERT_TRUE(p);
-    std::array<char, 4096> buf;
-    while (std::fgets(buf.data(), buf.size(), p)) output += buf.data();
-    EXPECT_NE(pclose(p), 0) << c.key;
+    const auto [status, output] = testing::RunContentBuilder(work / "data", work / "out", /*fixture=*/false);
+    EXPECT_NE(status, 0) << c.key;
     EXPECT_NE(output.find(c.expected), std::string::npos) << c.key << ": " << output;
   }
   fs::remove_all(work);

@@ -146,16 +146,8 @@ std::pair<int, std::string> buildWithRepeatedCharacter(const fs::path& work) {
     std::ofstream extra(work / "data" / "MokFile" / "bihua.tsv", std::ios::app);
     extra << "# a row that repeats 明\n鑫明\t8\n";
   }
-  std::string command = std::string("'") + HENGMU_CONTENT_BUILDER + "' --schema '" + HENGMU_SOURCE_DIR +
-                        "/data/schema.txt' --data '" + (work / "data").string() + "' --out '" +
-                        (work / "out").string() + "' 2>&1";
-  std::string output;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return {-1, "popen failed"};
-  std::array<char, 4096> buf;
-  while (std::fgets(buf.data(), buf.size(), p)) output += buf.data();
-  int status = pclose(p);
-  return {status, output};
+  const auto run = testing::RunContentBuilder(work / "data", work / "out", /*fixture=*/false);
+  return {run.status, run.output};
 }
 
 TEST(BihuaSourceCheck, BuilderRefusesACharacterInTwoRows) {

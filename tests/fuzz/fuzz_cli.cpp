@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The store stays the built one.
     if (argv[k].rfind("--data-dir", 0) == 0) return -1;
     anyInvalid = anyInvalid || !IsValidUtf8(argv[k]);
-    help = help || argv[k] == "--help" || argv[k] == "-h";
+    // --help and --version answer at once, before the arguments after them
+    // are looked at; what they print is plain text either way.
+    help = help || argv[k] == "--help" || argv[k] == "-h" || argv[k] == "--version";
   }
 
   std::ostringstream out, err;

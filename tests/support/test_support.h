@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -117,6 +118,32 @@ inline std::string BuiltStore() {
 }
 inline std::string FixtureStore(const std::string& name) {
   return std::string(HENGMU_FIXTURES_DIR) + "/" + name;
+}
+
+// What the content builder said when run on a scratch data folder: its exit
+// status (0 when the store was written) and its messages.
+struct BuilderRun {
+  int status = -1;
+  std::string output;
+};
+
+// Runs the content builder with the project's schema on `data` (and the
+// generated-table folder `extra`, if given) into `out`; `fixture` relaxes
+// the checks that only the shipped store must pass.
+inline BuilderRun RunContentBuilder(const std::filesystem::path& data, const std::filesystem::path& out, bool fixture,
+                                    const std::filesystem::path& extra = {}) {
+  std::string command = std::string("'") + HENGMU_CONTENT_BUILDER + "' --schema '" + HENGMU_SOURCE_DIR +
+                        "/data/schema.txt' --data '" + data.string() + "' --out '" + out.string() + "'";
+  if (!extra.empty()) command += " --extra '" + extra.string() + "'";
+  if (fixture) command += " --fixture";
+  command += " 2>&1";
+  BuilderRun run;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return run;
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, p)) run.output += buf;
+  run.status = pclose(p);
+  return run;
 }
 
 // A test that reads a content store. The folder given to the constructor is
