@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +12,7 @@
 #include "base/content.h"
 #include "base/text.h"
 #include "names/strokes.h"
+#include "support/test_support.h"
 
 namespace fs = std::filesystem;
 
