@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/birth_entry.h"
-#include "app/main_state.h"
 #include "base/content.h"
 #include "base/text.h"
 #include "bazi/bazi_report.h"
+#include "bazi/birth_entry.h"
 #include "bazi/chart.h"
+#include "shell/main_state.h"
 
 namespace {
 

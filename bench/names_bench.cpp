@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "app/birth_entry.h"
-#include "app/main_state.h"
 #include "base/content.h"
+#include "bazi/birth_entry.h"
 #include "names/name_choosing.h"
 #include "names/name_report.h"
+#include "shell/main_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pinyin table of the net-name reading from Unicode's Unihan data.
 
-    tools/gen_pinyin.py [OUT]     (default: src/numbers/pinyin_table.cpp)
+    tools/gen_pinyin.py OUT       (the build runs it: BUILD/generated/pinyin_table.cpp)
 
 The source is Unihan_Readings.txt of Debian's unicode-data package
 (/usr/share/unicode, or UNICODE_DIR). For every double-byte GBK code the

@@ -6,7 +6,7 @@
 #pragma once
 
 #define HENGMU_FOR_EACH_SUBSYSTEM(X) \
-  X(Shell)      /* src/app        */ \
+  X(Shell)      /* src/shell      */ \
   X(Calendar)   /* src/calendar   */ \
   X(Bazi)       /* src/bazi       */ \
   X(Names)      /* src/names      */ \

@@ -287,10 +287,34 @@ std::vector<std::string> ReadRuleFile(const std::string& name) {
   std::string dir = g_contentDir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
   std::string path = dir + "shensha/" + name;
+  // A report reads each rule file once per pillar: the lines are kept for as
+  // long as the file is the same one, unchanged (same inode, size and time).
+  struct CachedRules {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    struct timespec modified;
+    std::vector<std::string> lines;
+  };
+  static std::map<std::string, CachedRules> cache;
+  struct stat st {};
+  const bool known = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (known) {
+    auto it = cache.find(path);
+    if (it != cache.end() && it->second.device == st.st_dev && it->second.inode == st.st_ino &&
+        it->second.size == st.st_size && it->second.modified.tv_sec == st.st_mtim.tv_sec &&
+        it->second.modified.tv_nsec == st.st_mtim.tv_nsec)
+      return it->second.lines;
+  }
   // A folder, FIFO or oversized file in its place counts as missing.
   std::string bytes;
-  if (!ReadRegularFile(path, bytes)) throw StoreError("无法读取规则文件 " + path);
-  return SplitLines(FromGbk(bytes));
+  if (!ReadRegularFile(path, bytes)) {
+    cache.erase(path);
+    throw StoreError("无法读取规则文件 " + path);
+  }
+  std::vector<std::string> lines = SplitLines(FromGbk(bytes));
+  if (known) cache[path] = CachedRules{st.st_dev, st.st_ino, st.st_size, st.st_mtim, lines};
+  return lines;
 }
 
 }  // namespace hm

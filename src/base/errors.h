@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace hm {
 
@@ -35,5 +36,28 @@ class SilentAbort : public std::runtime_error {
   SilentAbort() : std::runtime_error("silent abort") {}
   explicit SilentAbort(const std::string& why) : std::runtime_error(why) {}
 };
+
+// Runs one step of a reading. A content-store failure inside it ends the
+// reading quietly (a SilentAbort naming `what`): the lines written so far
+// stay, nothing more is written.
+template <class F>
+decltype(auto) EndQuietlyOnStoreFailure(const char* what, F&& step) {
+  try {
+    return step();
+  } catch (const StoreError&) {
+    throw SilentAbort(what);
+  }
+}
+
+// Runs a look-up whose failure only leaves its value blank: a content-store
+// failure gives the empty value of its type ("" for a text).
+template <class F>
+std::invoke_result_t<F> EmptyOnStoreFailure(F&& lookup) {
+  try {
+    return lookup();
+  } catch (const StoreError&) {
+    return {};
+  }
+}
 
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "base/content.h"
 
@@ -129,6 +130,35 @@ void checkDatabase(const std::string& file, const std::vector<SchemaTable>& tabl
   }
 }
 
+std::uint32_t bigEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+// True when the file is a regular SQLite file whose header carries the
+// fingerprint of its schema and whose size is the header's page count times
+// its page size, so nothing has touched its schema or cut it short since the
+// builder checked it.
+bool carriesFingerprint(const std::string& file) {
+  const std::string path = storePath(file);
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  unsigned char header[100];
+  const bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                    pread(fd, header, sizeof header, 0) == static_cast<ssize_t>(sizeof header);
+  close(fd);
+  if (!read || std::string_view(reinterpret_cast<const char*>(header), 16) != std::string_view("SQLite format 3\0", 16))
+    return false;
+  // Page size: offset 16, big-endian, 1 meaning 65536; page count: offset 28;
+  // schema counter: offset 40; user version: offset 60.
+  const std::uint32_t rawPageSize = (std::uint32_t{header[16]} << 8) | header[17];
+  const std::uint64_t pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
+  const std::uint64_t pages = bigEndian32(header + 28);
+  if (pages == 0 || pageSize * pages != static_cast<std::uint64_t>(st.st_size)) return false;
+  const auto stamped = static_cast<std::int32_t>(bigEndian32(header + 60));
+  return stamped == StoreSchemaFingerprint(file, bigEndian32(header + 40));
+}
+
 void checkRuleFile(const std::string& name, std::vector<std::string>& problems) {
   const std::string shown = "shensha/" + name;
   const std::string path = storePath(shown);
@@ -161,6 +191,48 @@ std::vector<std::string> CheckContentStore() {
   }
   for (const std::string& name : RuleFileNames()) checkRuleFile(name, problems);
   return problems;
+}
+
+std::vector<std::string> QuickCheckContentStore() {
+  std::vector<std::string> problems;
+  for (ContentFile f : {ContentFile::Dream, ContentFile::MokFile, ContentFile::MokBirth, ContentFile::Tgcode}) {
+    const std::string file = ContentFileName(f);
+    if (carriesFingerprint(file)) continue;
+    auto it = schema().find(file);
+    checkDatabase(file, it == schema().end() ? std::vector<SchemaTable>{} : it->second, problems);
+  }
+  for (const std::string& name : RuleFileNames()) checkRuleFile(name, problems);
+  return problems;
+}
+
+std::int32_t StoreSchemaFingerprint(const std::string& file, std::uint32_t schemaCookie) {
+  // FNV-1a over the file's tables and columns as the program expects them,
+  // then the schema counter.
+  std::uint32_t h = 2166136261u;
+  auto mix = [&h](std::string_view bytes) {
+    for (unsigned char c : bytes) {
+      h ^= c;
+      h *= 16777619u;
+    }
+  };
+  mix(file);
+  auto it = schema().find(file);
+  if (it != schema().end())
+    for (const SchemaTable& t : it->second) {
+      mix("\n");
+      mix(t.name);
+      for (const std::string& c : t.columns) {
+        mix(",");
+        mix(c);
+      }
+    }
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    h ^= (schemaCookie >> shift) & 0xFFu;
+    h *= 16777619u;
+  }
+  // Never 0, the user version of a file nobody stamped.
+  if (h == 0) h = 1;
+  return static_cast<std::int32_t>(h);
 }
 
 std::string StoreProblemText(const std::vector<std::string>& problems) {

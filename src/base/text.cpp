@@ -109,8 +109,24 @@ bool IsGbkEncodable(std::string_view utf8) {
 
 std::string FromGbk(std::string_view gbk) {
   std::string out;
-  out.reserve(gbk.size() * 3 / 2);
   iconv_t cd = fromGbk();
+  // Sound text converts in one call; GBK keeps no state between characters,
+  // so that gives the same text as the careful walk below, which only text
+  // with a stray byte needs.
+  {
+    out.resize(gbk.size() * 3 + 4);
+    char* inp = const_cast<char*>(gbk.data());
+    std::size_t inleft = gbk.size();
+    char* outp = out.data();
+    std::size_t outleft = out.size();
+    if (iconv(cd, &inp, &inleft, &outp, &outleft) != static_cast<std::size_t>(-1) && inleft == 0) {
+      out.resize(out.size() - outleft);
+      return out;
+    }
+    out.clear();
+    cd = fromGbk();
+  }
+  out.reserve(gbk.size() * 3 / 2);
   std::size_t i = 0;
   while (i < gbk.size()) {
     unsigned char c = static_cast<unsigned char>(gbk[i]);

@@ -29,6 +29,7 @@ void lookupInto(const char* sql, const std::string& key, std::string& value) {
   try {
     value = LookupText(ContentFile::Tgcode, sql, {key});
   } catch (const StoreError&) {
+    // Keeps the text it had, unlike a blanked look-up.
   }
 }
 

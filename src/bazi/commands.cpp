@@ -1,13 +1,13 @@
 // The Four Pillars commands of the main window: the report and the three
 // detailed readings, all written into the result pane.
-#include "app/birth_entry.h"
-#include "app/main_state.h"
-#include "app/registry.h"
 #include "base/text.h"
 #include "bazi/bazi_report.h"
+#include "bazi/birth_entry.h"
 #include "bazi/birth_summary.h"
 #include "bazi/chart.h"
 #include "bazi/detailed_reading.h"
+#include "shell/main_state.h"
+#include "shell/registry.h"
 
 namespace hm {
 

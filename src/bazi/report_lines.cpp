@@ -10,11 +10,7 @@ namespace hm {
 namespace {
 
 std::string lookupOrEmpty(const char* sql, std::vector<SqlValue> params) {
-  try {
-    return LookupText(ContentFile::Tgcode, sql, std::move(params));
-  } catch (const StoreError&) {
-    return {};
-  }
+  return EmptyOnStoreFailure([&] { return LookupText(ContentFile::Tgcode, sql, std::move(params)); });
 }
 
 }  // namespace
@@ -36,16 +32,14 @@ std::string AnnualFortuneText(const std::string& animal) {
   // The texts of the years from 2011 on took over at the midnight that
   // began 2011-02-04.
   const bool newTable = Now() >= DateTime{Date{2011, 2, 4}, 0, 0, 0, 0};
-  try {
+  return EmptyOnStoreFailure([&]() -> std::string {
     ContentQuery q(ContentFile::Tgcode,
                    newTable ? "select * from Bennian2011 where shuxing = ?" : "select * from Bennian where shuxing = ?",
                    {animal});
     q.Open();
     if (q.IsEmpty()) return {};
     return Trim(q.Text("Values"));
-  } catch (const StoreError&) {
-    return {};
-  }
+  });
 }
 
 namespace bazi {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/registry.h"
 #include "base/dates.h"
 #include "base/text.h"
 #include "calendar/lunar.h"
@@ -13,6 +12,7 @@
 #include "calendar/sexagenary.h"
 #include "calendar/solar_terms.h"
 #include "calendar/window_calendar.h"
+#include "shell/registry.h"
 
 namespace hm {
 
@@ -83,14 +83,30 @@ int monthVerb(CliContext& c) {
 }  // namespace
 
 void RegisterCalendarCommands(CommandRegistry& r) {
-  r.AddVerb({"lunar", {{"YYYY-MM-DD"}}, {}, "农历年 月 日 闰(1/0)；范围外为 0 0 0 0", lunarVerb});
-  r.AddVerb({"solar", {{"Y"}, {"M"}, {"D"}}, {"--leap"}, "农历转公历 YYYY-MM-DD；无效为 0001-01-01", solarVerb});
-  r.AddVerb({"pillars", {{"YYYY-MM-DD"}, {"HOUR"}}, {}, "年柱 月柱 日柱 时柱", pillarsVerb});
-  r.AddVerb({"term", {{"YYYY-MM-DD"}}, {}, "当日节气（公式），无则空行", termVerb});
-  r.AddVerb({"star", {{"YYYY-MM-DD"}}, {}, "星座", starVerb});
-  r.AddVerb({"wcal", {{"YYYY-MM-DD"}}, {}, "万年历：代码|月名|日名|农历节日|公历节日|节气|生肖|星座", wcalVerb});
+  r.AddVerb({.name = "lunar",
+             .args = {{.name = "YYYY-MM-DD"}},
+             .summary = "农历年 月 日 闰(1/0)；范围外为 0 0 0 0",
+             .run = lunarVerb});
+  r.AddVerb({.name = "solar",
+             .args = {{.name = "Y"}, {.name = "M"}, {.name = "D"}},
+             .flags = {"--leap"},
+             .summary = "农历转公历 YYYY-MM-DD；无效为 0001-01-01",
+             .run = solarVerb});
+  r.AddVerb({.name = "pillars",
+             .args = {{.name = "YYYY-MM-DD"}, {.name = "HOUR"}},
+             .summary = "年柱 月柱 日柱 时柱",
+             .run = pillarsVerb});
   r.AddVerb(
-      {"month", {{"YYYY"}, {"MM"}, {"DD", 0, true}}, {}, "万年历月页：格 日 文字 #颜色，末行生肖 星座", monthVerb});
+      {.name = "term", .args = {{.name = "YYYY-MM-DD"}}, .summary = "当日节气（公式），无则空行", .run = termVerb});
+  r.AddVerb({.name = "star", .args = {{.name = "YYYY-MM-DD"}}, .summary = "星座", .run = starVerb});
+  r.AddVerb({.name = "wcal",
+             .args = {{.name = "YYYY-MM-DD"}},
+             .summary = "万年历：代码|月名|日名|农历节日|公历节日|节气|生肖|星座",
+             .run = wcalVerb});
+  r.AddVerb({.name = "month",
+             .args = {{.name = "YYYY"}, {.name = "MM"}, {.name = "DD", .optional = true}},
+             .summary = "万年历月页：格 日 文字 #颜色，末行生肖 星座",
+             .run = monthVerb});
 }
 
 }  // namespace hm

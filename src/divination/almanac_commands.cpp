@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/registry.h"
 #include "base/dates.h"
 #include "divination/almanac.h"
+#include "shell/registry.h"
 
 namespace hm {
 
@@ -26,9 +26,11 @@ int almanacVerb(CliContext& c) {
 }  // namespace
 
 void RegisterAlmanacCommands(CommandRegistry& r) {
-  CliVerb verb{"almanac", {{"YEAR"}, {"MONTH"}, {"DAY"}}, {}, "黄道吉日：当日统览一行，然后测算结果各行", almanacVerb};
-  verb.usesStore = true;
-  r.AddVerb(std::move(verb));
+  r.AddVerb({.name = "almanac",
+             .args = {{.name = "YEAR"}, {.name = "MONTH"}, {.name = "DAY"}},
+             .summary = "黄道吉日：当日统览一行，然后测算结果各行",
+             .run = almanacVerb,
+             .usesStore = true});
 }
 
 }  // namespace hm

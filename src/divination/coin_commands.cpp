@@ -4,13 +4,13 @@
 #include <ostream>
 #include <string>
 
-#include "app/registry.h"
 #include "base/errors.h"
 #include "base/pane.h"
 #include "base/text.h"
 #include "divination/coin.h"
 #include "divination/fingerprint.h"
 #include "divination/zhuge.h"
+#include "shell/registry.h"
 
 namespace hm {
 
@@ -21,7 +21,6 @@ namespace {
 // stderr with status 1, as the window shows it in the error box.
 int coinVerb(CliContext& c) {
   const bool byId = c.HasFlag("--id");
-  if (byId == c.HasFlag("--code")) throw CliUsageError("用法: coin --code CODE 或 coin --id N");
   const std::optional<GuaRow> row = byId ? GuaById(ToInt(c.args[0])) : GuaByCode(c.args[0]);
   for (const std::string& line : CoinLines(row)) c.out << line << "\n";
   return 0;
@@ -48,24 +47,26 @@ int fingerprintVerb(CliContext& c) {
 }  // namespace
 
 void RegisterCoinCommands(CommandRegistry& r) {
-  r.AddVerb({"coin",
-             {{"CODE|N"}},
-             {"--code", "--id"},
-             "金钱卦：六币代码（第1币在前，0正面1反面）或卦号0-63的简语与卦文；无卦为未起卦",
-             coinVerb,
-             true});
-  r.AddVerb({"zhuge",
-             {{"C1", kZhugeFieldBytes}, {"C2", kZhugeFieldBytes}, {"C3", kZhugeFieldBytes}},
-             {},
-             "诸葛测字：三个字测算后写入结果区的各行",
-             zhugeVerb,
-             true});
-  r.AddVerb({"fingerprint",
-             {{"CODE", kFingerprintCodeLength}},
-             {},
-             "指纹算命：测算结果一行（o 为斗，x 为簸箕，拇指在前）",
-             fingerprintVerb,
-             true});
+  r.AddVerb({.name = "coin",
+             .args = {{.name = "CODE|N"}},
+             .flags = {"--code", "--id"},
+             .summary = "金钱卦：六币代码（第1币在前，0正面1反面）或卦号0-63的简语与卦文；无卦为未起卦",
+             .run = coinVerb,
+             .usesStore = true,
+             .oneOfFlags = true,
+             .usage = "coin --code CODE 或 coin --id N"});
+  r.AddVerb({.name = "zhuge",
+             .args = {{.name = "C1", .maxBytes = kZhugeFieldBytes},
+                      {.name = "C2", .maxBytes = kZhugeFieldBytes},
+                      {.name = "C3", .maxBytes = kZhugeFieldBytes}},
+             .summary = "诸葛测字：三个字测算后写入结果区的各行",
+             .run = zhugeVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "fingerprint",
+             .args = {{.name = "CODE", .maxBytes = kFingerprintCodeLength}},
+             .summary = "指纹算命：测算结果一行（o 为斗，x 为簸箕，拇指在前）",
+             .run = fingerprintVerb,
+             .usesStore = true});
 }
 
 }  // namespace hm

@@ -1,11 +1,11 @@
 // The star-sign commands of the main window: the report and the readings of
 // the stored person, all written into the result pane.
-#include "app/birth_entry.h"
-#include "app/main_state.h"
-#include "app/registry.h"
+#include "bazi/birth_entry.h"
 #include "bazi/birth_summary.h"
 #include "divination/almanac_commands.h"
 #include "divination/star_signs.h"
+#include "shell/main_state.h"
+#include "shell/registry.h"
 
 namespace hm {
 

@@ -3,12 +3,12 @@
 // ui/reading_windows.cpp.
 #include <string>
 
-#include "app/registry.h"
 #include "base/errors.h"
 #include "base/text.h"
 #include "divination/articles.h"
 #include "divination/gallery.h"
 #include "divination/omens.h"
+#include "shell/registry.h"
 
 namespace hm {
 
@@ -42,7 +42,8 @@ int galleryVerb(CliContext& c) {
 // The omen window of a page: its caption, the page, then the legend.
 int omenVerb(CliContext& c) {
   const int page = ToInt(c.args[0]);
-  if (page < 0 || page >= kOmenPages) throw CliUsageError("页须在 0 到 6 之间: " + c.args[0]);
+  if (page < 0 || page >= kOmenPages)
+    throw CliUsageError("页须在 0 到 " + std::to_string(kOmenPages - 1) + " 之间: " + c.args[0]);
   c.out << OmenCaption(page) << "\n";
   for (const std::string& line : OmenPageLines(page)) c.out << line << "\n";
   for (const std::string& line : OmenLegend()) c.out << line << "\n";
@@ -52,9 +53,20 @@ int omenVerb(CliContext& c) {
 }  // namespace
 
 void RegisterReadingCommands(CommandRegistry& r) {
-  r.AddVerb({"article", {{"CODE"}}, {}, "文章窗口：标题，然后正文（a1-a8、b1-b13、c1-c2）", articleVerb, true});
-  r.AddVerb({"gallery", {{"N"}}, {}, "图库窗口：标题、页数，然后每页的文字", galleryVerb, true});
-  r.AddVerb({"omen", {{"PAGE"}}, {}, "民俗占卜窗口（页 0-6）：标题、正文、时辰说明", omenVerb});
+  r.AddVerb({.name = "article",
+             .args = {{.name = "CODE"}},
+             .summary = "文章窗口：标题，然后正文（a1-a8、b1-b13、c1-c2）",
+             .run = articleVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "gallery",
+             .args = {{.name = "N"}},
+             .summary = "图库窗口：标题、页数，然后每页的文字",
+             .run = galleryVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "omen",
+             .args = {{.name = "PAGE"}},
+             .summary = "民俗占卜窗口（页 0-6）：标题、正文、时辰说明",
+             .run = omenVerb});
 }
 
 }  // namespace hm

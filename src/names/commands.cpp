@@ -2,18 +2,18 @@
 #include <ostream>
 #include <string>
 
-#include "app/birth_entry.h"
-#include "app/main_state.h"
-#include "app/registry.h"
 #include "base/errors.h"
 #include "base/pane.h"
 #include "base/text.h"
+#include "bazi/birth_entry.h"
 #include "bazi/birth_summary.h"
 #include "names/name_choosing.h"
 #include "names/name_report.h"
 #include "names/name_trial.h"
 #include "names/surname_origin.h"
 #include "names/three_talents.h"
+#include "shell/main_state.h"
+#include "shell/registry.h"
 
 namespace hm {
 
@@ -81,19 +81,21 @@ void RegisterNamesCommands(CommandRegistry& r) {
   r.AddPaneCommand("三才吉凶", dxBarButton7Click);
 
   // Name choosing and surname origin (CLI verbs; their windows are in ui/windows.cpp).
-  r.AddVerb({"namechoose",
-             {{"SURNAME", kNameFieldBytes}, {"N"}},
-             {},
-             "取名宝典的笔画方式列表（N 为名的字数 1 或 2）",
-             namechooseVerb,
-             true});
-  r.AddVerb({"nametest",
-             {{"SURNAME", kNameFieldBytes}, {"GIVEN", kNameFieldBytes}},
-             {},
-             "取名宝典的新名字测试结果（确认测算）",
-             nametestVerb,
-             true});
-  r.AddVerb({"surname", {{"TEXT"}}, {}, "姓氏起源：搜索后的文字", surnameVerb, true});
+  r.AddVerb({.name = "namechoose",
+             .args = {{.name = "SURNAME", .maxBytes = kNameFieldBytes}, {.name = "N"}},
+             .summary = "取名宝典的笔画方式列表（N 为名的字数 1 或 2）",
+             .run = namechooseVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "nametest",
+             .args = {{.name = "SURNAME", .maxBytes = kNameFieldBytes}, {.name = "GIVEN", .maxBytes = kNameFieldBytes}},
+             .summary = "取名宝典的新名字测试结果（确认测算）",
+             .run = nametestVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "surname",
+             .args = {{.name = "TEXT"}},
+             .summary = "姓氏起源：搜索后的文字",
+             .run = surnameVerb,
+             .usesStore = true});
 }
 
 }  // namespace hm

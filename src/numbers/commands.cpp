@@ -3,12 +3,12 @@
 #include <ostream>
 #include <string>
 
-#include "app/registry.h"
 #include "base/errors.h"
 #include "base/text.h"
 #include "numbers/net_name.h"
 #include "numbers/number_readings.h"
 #include "numbers/qq_pairing.h"
+#include "shell/registry.h"
 
 namespace hm {
 
@@ -56,20 +56,33 @@ int netnameVerb(CliContext& c) {
 
 void RegisterNumbersCommands(CommandRegistry& r) {
   // Mobile, QQ and any-number readings.
-  r.AddVerb(
-      {"mobile", {{"N", kMobileFieldLength}}, {}, "手机号码测算：号码、状态、吉凶、具体表现各一行", mobileVerb, true});
-  r.AddVerb({"qq", {{"N", kNumberFieldLength}}, {}, "QQ号码测试：号码、状态、吉凶、具体表现各一行", qqVerb, true});
-  r.AddVerb(
-      {"number", {{"N", kNumberFieldLength}}, {}, "任意号码分析：号码、状态、吉凶、具体表现各一行", numberVerb, true});
+  r.AddVerb({.name = "mobile",
+             .args = {{.name = "N", .maxBytes = kMobileFieldLength}},
+             .summary = "手机号码测算：号码、状态、吉凶、具体表现各一行",
+             .run = mobileVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "qq",
+             .args = {{.name = "N", .maxBytes = kNumberFieldLength}},
+             .summary = "QQ号码测试：号码、状态、吉凶、具体表现各一行",
+             .run = qqVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "number",
+             .args = {{.name = "N", .maxBytes = kNumberFieldLength}},
+             .summary = "任意号码分析：号码、状态、吉凶、具体表现各一行",
+             .run = numberVerb,
+             .usesStore = true});
 
   // QQ pairing and net names.
-  r.AddVerb({"qqpair",
-             {{"OWN", kQQFieldLength}, {"OTHER", kQQFieldLength}},
-             {},
-             "QQ缘分配对：两个QQ号码的配对结果",
-             qqpairVerb,
-             true});
-  r.AddVerb({"netname", {{"TEXT", kNetNameFieldBytes}}, {}, "网名分析：你的网名、你的性格两行", netnameVerb, true});
+  r.AddVerb({.name = "qqpair",
+             .args = {{.name = "OWN", .maxBytes = kQQFieldLength}, {.name = "OTHER", .maxBytes = kQQFieldLength}},
+             .summary = "QQ缘分配对：两个QQ号码的配对结果",
+             .run = qqpairVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "netname",
+             .args = {{.name = "TEXT", .maxBytes = kNetNameFieldBytes}},
+             .summary = "网名分析：你的网名、你的性格两行",
+             .run = netnameVerb,
+             .usesStore = true});
 }
 
 }  // namespace hm

@@ -1,6 +1,7 @@
 // The pinyin table of the net-name reading: the toneless syllables and, for
 // every double-byte GBK code, the number of its character's syllable.
-// Generated from Unihan by tools/gen_pinyin.py (pinyin_table.cpp).
+// Generated from Unihan by tools/gen_pinyin.py at build time (pinyin_table.cpp
+// in the build tree).
 #pragma once
 
 #include <cstddef>

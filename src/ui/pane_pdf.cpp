@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,6 +15,8 @@
 #include "ui/fonts.h"
 #include "ui/notice.h"
 #include "ui/pane_view.h"
+#include "ui/printing.h"
+#include "ui/saving.h"
 
 namespace hm::ui {
 
@@ -73,18 +74,14 @@ QString ExportPanePdf(const PaneView& view, const QMarginsF& marginsMm, const QS
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(draft);
-    printer.setDocName(AppTitle());
+    SetUpA4Page(printer, AppTitle(), marginsMm);
     printer.setCreator(AppTitle());
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter));
     if (!PrintPaneNumbered(view, &printer)) return QStringLiteral("无法生成PDF");
   }
   QFile in(draft);
   if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-  if (out.write(in.readAll()) < 0 || !out.commit()) return out.errorString();
-  return QString();
+  const QByteArray bytes = in.readAll();
+  return SaveTextAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace hm::ui

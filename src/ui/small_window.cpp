@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 
 namespace hm::ui {
@@ -13,6 +14,8 @@ SmallWindow::SmallWindow(QWidget* parent, const char* objectName, const QString&
   setWindowTitle(caption);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(clientSize);
+  // The face every reading window writes in; its controls inherit it.
+  setFont(CjkFont(9));
 }
 
 void SmallWindow::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 // The base of the program's small reading windows: a dialog of a fixed
-// client size with its object name and caption, a close box only, and where
-// it asks for it, centred on the screen each time it is shown.
+// client size with its object name and caption, a close box only, the
+// reading windows' Chinese face (9 pt), and where it asks for it, centred on
+// the screen each time it is shown.
 #pragma once
 
 #include <QDialog>

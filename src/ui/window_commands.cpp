@@ -1,6 +1,6 @@
 #include "ui/window_commands.h"
 
-#include "app/registry.h"
+#include "shell/registry.h"
 
 namespace hm {
 

@@ -19,7 +19,7 @@ class WindowRegistry {
  public:
   void Add(const QString& caption, WindowCommand command);
   void Remove(const QString& caption);
-  // The command of this caption or of its alias (app/registry.h); nullptr
+  // The command of this caption or of its alias (shell/registry.h); nullptr
   // when there is none.
   const WindowCommand* Find(const QString& caption) const;
   const std::map<QString, WindowCommand>& All() const { return commands_; }
@@ -28,8 +28,8 @@ class WindowRegistry {
   std::map<QString, WindowCommand> commands_;
 };
 
-// The registry, filled once by every subsystem of app/subsystems.h
-// (defined in app/ui/window_commands.cpp).
+// The registry, filled once by every subsystem of the program (defined by the
+// composition root, which knows the list of subsystems).
 WindowRegistry& WindowCommands();
 
 }  // namespace hm

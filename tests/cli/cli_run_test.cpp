@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "app/birth_entry.h"
-#include "app/main_state.h"
 #include "base/errors.h"
+#include "bazi/birth_entry.h"
 #include "cli/cli_test_support.h"
+#include "shell/main_state.h"
 #include "support/scoped_commands.h"
 
 namespace hm {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/registry.h"
 #include "base/errors.h"
 #include "cli/cli_test_support.h"
+#include "shell/registry.h"
 #include "support/scoped_commands.h"
 
 namespace hm {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_state.h"
 #include "base/content.h"
 #include "base/dates.h"
 #include "base/text.h"
 #include "bazi/chart.h"
 #include "bazi/personality.h"
+#include "shell/main_state.h"
 #include "support/test_support.h"
 
 namespace hm {

@@ -1,6 +1,6 @@
 // The entry step of the person-based readings: the order of the checks and
 // their notices, the conversion of the birth date and the derived texts.
-#include "app/birth_entry.h"
+#include "bazi/birth_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_state.h"
 #include "base/content.h"
 #include "base/dates.h"
 #include "divination/star_signs.h"
+#include "shell/main_state.h"
 #include "support/broken_store.h"
 #include "support/test_support.h"
 

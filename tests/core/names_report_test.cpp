@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_state.h"
 #include "base/content.h"
 #include "base/dates.h"
 #include "base/errors.h"
 #include "names/name_scoring.h"
 #include "names/three_talents.h"
+#include "shell/main_state.h"
 #include "support/broken_store.h"
 
 namespace hm {

@@ -1,6 +1,6 @@
 // Opening saved records: GBK or UTF-8 text with any line end, and files that
 // cannot be read.
-#include "app/record_file.h"
+#include "shell/record_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/record_file.h"
 #include "base/text.h"
 #include "fuzz_support.h"
+#include "shell/record_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/registry.h"
+#include "shell/registry.h"
 
 namespace hm::testing {
 

@@ -28,16 +28,16 @@
 #include <cmath>
 #include <optional>
 
-#include "app/birth_entry.h"
-#include "app/registry.h"
 #include "app/ui/TFrmHelp.h"
-#include "app/ui/TFrm_NanNv.h"
 #include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
 #include "base/content.h"
 #include "base/errors.h"
 #include "base/pane.h"
 #include "base/text.h"
+#include "bazi/birth_entry.h"
+#include "divination/ui/TFrm_NanNv.h"
+#include "shell/registry.h"
 #include "support/scoped_commands.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
@@ -630,7 +630,7 @@ class TestMainWindow : public QObject {
     w.RunCommand("打开记录...");
 
     QPrinter* printer = w.Printer();
-    QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::Letter);
+    QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::A4);
     QCOMPARE(printer->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(12.7, 12.7, 12.7, 12.7));
 
     QPrinter pdf(QPrinter::HighResolution);

@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "base/content.h"
+#include "base/store_check.h"
 #include "base/text.h"
 #include "divination/gallery.h"
 
@@ -362,6 +363,21 @@ void writeTable(sqlite3* db, const Table& t) {
   exec(db, view + " FROM " + quoteId(stored) + " AS r" + joins);
 }
 
+// Stamps the finished file with the fingerprint of its schema (its header's
+// user version), so the program's quick check can take it as sound from its
+// header alone. Setting the user version leaves the schema counter alone.
+void stampFingerprint(sqlite3* db, const std::string& file) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &st, nullptr) != SQLITE_OK ||
+      sqlite3_step(st) != SQLITE_ROW) {
+    sqlite3_finalize(st);
+    throw Failure{"无法读取 " + file + " 的结构版本"};
+  }
+  const auto cookie = static_cast<std::uint32_t>(sqlite3_column_int64(st, 0));
+  sqlite3_finalize(st);
+  exec(db, "PRAGMA user_version = " + std::to_string(StoreSchemaFingerprint(file, cookie)) + ";");
+}
+
 void writeDatabase(const fs::path& path, const std::vector<const Table*>& tables) {
   fs::path tmp = path;
   tmp += ".tmp";
@@ -375,6 +391,7 @@ void writeDatabase(const fs::path& path, const std::vector<const Table*>& tables
     // Rewrites the file with its pages packed (the large generated tables
     // leave half-filled pages behind).
     exec(db, "VACUUM;");
+    stampFingerprint(db, path.filename().string());
   } catch (...) {
     sqlite3_close(db);
     fs::remove(tmp);

@@ -59,6 +59,8 @@ void prepareArgs(const CliVerb& verb, CliContext& ctx) {
       args.push_back(std::move(a));
   }
   if (args.size() < verb.MinArgs() || args.size() > verb.MaxArgs()) throw CliUsageError("用法: " + verb.Usage());
+  if (verb.oneOfFlags && std::set<std::string>(ctx.flags.begin(), ctx.flags.end()).size() != 1)
+    throw CliUsageError("用法: " + verb.Usage());
   for (std::size_t k = 0; k < args.size() && !verb.args.empty(); ++k) {
     const CliArg& field = verb.args[std::min(k, verb.args.size() - 1)];
     if (field.maxBytes) args[k] = GbkTruncate(args[k], field.maxBytes);
@@ -140,8 +142,9 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     if (!found) throw CliUsageError("未知命令: " + verb);
     prepareArgs(*found, ctx);
     // A damaged store is worth one line; the readings then do what they can.
+    // The quick check costs next to nothing on a sound store.
     if (found->usesStore) {
-      const std::vector<std::string> problems = CheckContentStore();
+      const std::vector<std::string> problems = QuickCheckContentStore();
       if (!problems.empty()) err << "警告：" << StoreProblemText(problems) << "\n";
     }
     return found->run(ctx);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/registry.h"
+#include "shell/registry.h"
 
 namespace hm {
 

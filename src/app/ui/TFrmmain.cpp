@@ -28,11 +28,11 @@
 #include <functional>
 #include <map>
 
-#include "app/birth_entry.h"
-#include "app/record_file.h"
-#include "app/registry.h"
 #include "app/ui/contact.h"
 #include "app/ui/main_menus.h"
+#include "bazi/birth_entry.h"
+#include "shell/record_file.h"
+#include "shell/registry.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/gbk_limit.h"
@@ -40,6 +40,7 @@
 #include "ui/notice.h"
 #include "ui/pane_view.h"
 #include "ui/pictures.h"
+#include "ui/printing.h"
 #include "ui/window_commands.h"
 
 namespace hm {
@@ -520,10 +521,7 @@ void TFrmmain::dxBarButton1Click() {
 QPrinter* TFrmmain::Printer() {
   if (!printer_) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const double margin = 12.7;
-    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                        QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
-    printer_->setDocName(ui::AppTitle());
+    ui::SetUpA4Page(*printer_, ui::AppTitle());
   }
   return printer_.get();
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_state.h"
+#include "shell/main_state.h"
 
 class QAbstractButton;
 class QAction;
@@ -43,7 +43,7 @@ class TFrmmain : public QMainWindow {
   // True when a command is registered for what this caption runs.
   static bool CommandAvailable(const QString& caption);
 
-  // The printer that page setup, preview and printing share (Letter paper,
+  // The printer that page setup, preview and printing share (A4 paper,
   // 12.7 mm margins until the user changes them).
   QPrinter* Printer();
   // Prints the result pane in its current font.

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include "ui/notice.h"
 #include "ui/pane_pdf.h"
 #include "ui/pane_view.h"
+#include "ui/saving.h"
 
 namespace hm {
 
@@ -68,14 +68,11 @@ void TFrmmain::SaveRecordClick() {
   saveDir_ = QFileInfo(path).absolutePath();
   if (rememberSettings_) saveSettings();
 
-  // Written beside the target and renamed over it when complete: a full
-  // disk or a cut-off write never leaves half a record behind.
-  QSaveFile file(path);
-  const QByteArray bytes = QByteArray::fromStdString(state_.pane.Text());
-  const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-  if (!written)
-    ui::ShowErrorBox(this,
-                     QStringLiteral("无法保存记录：%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+  // Whole or not at all: a full disk or a cut-off write never leaves half a
+  // record behind.
+  const QString why = ui::SaveTextAtomically(path, state_.pane.Text());
+  if (!why.isEmpty())
+    ui::ShowErrorBox(this, QStringLiteral("无法保存记录：%1\n%2").arg(QDir::toNativeSeparators(path), why));
 }
 
 void TFrmmain::ExportPdfClick() {

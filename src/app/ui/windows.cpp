@@ -1,11 +1,10 @@
 // Windows and desktop actions of the application shell: the main window's
 // own record (open, save, PDF), printing and exit commands, help, contact,
-// About, customer service and the 生男生女 chart.
+// About and customer service.
 #include <QUrl>
 
 #include "app/ui/TAbout.h"
 #include "app/ui/TFrmHelp.h"
-#include "app/ui/TFrm_NanNv.h"
 #include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
 #include "app/ui/contact.h"
@@ -33,7 +32,6 @@ void RegisterShellWindows(WindowRegistry& r) {
   r.Add(QStringLiteral("打印设置..."), onMainWindow(&TFrmmain::dxBarButton61Click));
   r.Add(QStringLiteral("退出系统"), onMainWindow(&TFrmmain::dxBarButton5Click));
 
-  r.Add(QStringLiteral("生男生女"), [](QWidget* parent, MainState&) { ui::ShowModal(new TFrm_NanNv(parent)); });
   r.Add(QStringLiteral("客户服务"), [](QWidget* parent, MainState&) { ui::ShowModal(new TFrm_servers(parent)); });
   r.Add(QStringLiteral("关于系统"), [](QWidget* parent, MainState&) { ui::ShowModal(new TAbout(parent)); });
   r.Add(QStringLiteral("帮助主题"), [](QWidget* parent, MainState&) {

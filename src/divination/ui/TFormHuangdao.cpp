@@ -10,26 +10,20 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "app/main_state.h"
 #include "divination/almanac.h"
-#include "ui/fonts.h"
+#include "shell/main_state.h"
 #include "ui/guarded.h"
 #include "ui/modeless.h"
+#include "ui/widgets.h"
 #include "ui/window_commands.h"
 
 namespace hm {
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
 // An editable date box: the items are suggestions, any text may be typed.
 QComboBox* dateBox(QWidget* parent, const char* name, int first, int last, int width, int digits) {
-  auto* box = named(new QComboBox(parent), name);
+  auto* box = ui::Named(new QComboBox(parent), name);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   for (int n = first; n <= last; ++n) box->addItem(QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0')));
@@ -38,7 +32,7 @@ QComboBox* dateBox(QWidget* parent, const char* name, int first, int last, int w
 }
 
 QPlainTextEdit* memo(QWidget* parent, const char* name) {
-  auto* m = named(new QPlainTextEdit(parent), name);
+  auto* m = ui::Named(new QPlainTextEdit(parent), name);
   m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return m;
 }
@@ -47,15 +41,13 @@ QPlainTextEdit* memo(QWidget* parent, const char* name) {
 
 TFormHuangdao::TFormHuangdao(QWidget* parent)
     : SmallWindow(parent, "TFormHuangdao", QStringLiteral("黄道吉日"), QSize(600, 464), Placement::OverParent) {
-  setFont(ui::CjkFont(9));
-
-  auto* choose = named(new QGroupBox(QStringLiteral("选择黄历："), this), "RzGroupBox1");
+  auto* choose = ui::Named(new QGroupBox(QStringLiteral("选择黄历："), this), "RzGroupBox1");
   SYear = dateBox(choose, "SYear", 2008, 2019, 80, 4);
   SMonth = dateBox(choose, "SMonth", 1, 12, 56, 2);
   Sday = dateBox(choose, "Sday", 1, 31, 56, 2);
-  RzBitBtn1 = named(new QPushButton(QStringLiteral("测算"), choose), "RzBitBtn1");
-  RzBitBtn2 = named(new QPushButton(QStringLiteral("关闭"), choose), "RzBitBtn2");
-  Label1 = named(new QLabel(choose), "Label1");
+  RzBitBtn1 = ui::Named(new QPushButton(QStringLiteral("测算"), choose), "RzBitBtn1");
+  RzBitBtn2 = ui::Named(new QPushButton(QStringLiteral("关闭"), choose), "RzBitBtn2");
+  Label1 = ui::Named(new QLabel(choose), "Label1");
 
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(SYear);
@@ -74,12 +66,12 @@ TFormHuangdao::TFormHuangdao(QWidget* parent)
   chooseLayout->addLayout(dateRow);
   chooseLayout->addLayout(overviewRow);
 
-  auto* result = named(new QGroupBox(QStringLiteral("测算结果："), this), "RzGroupBox2");
+  auto* result = ui::Named(new QGroupBox(QStringLiteral("测算结果："), this), "RzGroupBox2");
   // The shown entry may be edited; the next 测算 replaces it.
   Memo1 = memo(result, "Memo1");
   (new QVBoxLayout(result))->addWidget(Memo1);
 
-  auto* glossary = named(new QGroupBox(QStringLiteral("黄历名词解释："), this), "RzGroupBox3");
+  auto* glossary = ui::Named(new QGroupBox(QStringLiteral("黄历名词解释："), this), "RzGroupBox3");
   Memo2 = memo(glossary, "Memo2");
   Memo2->setReadOnly(true);
   QStringList lines;

@@ -27,7 +27,6 @@ QString joined(const std::vector<std::string>& lines) {
 
 TFormOnther::TFormOnther(QWidget* parent)
     : SmallWindow(parent, "TFormOnther", QString(), QSize(380, 249), Placement::ScreenCentre) {
-  setFont(ui::CjkFont(9));
   RzPageControl1 = new QTabWidget(this);
   RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
   // Only the page the command chose is ever seen.

@@ -13,7 +13,6 @@ namespace hm {
 
 TFrmNote::TFrmNote(QWidget* parent)
     : SmallWindow(parent, "TFrmNote", QString(), QSize(560, 420), Placement::ScreenCentre) {
-  setFont(ui::CjkFont(9));
   RzMemo1 = new QPlainTextEdit(this);
   RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
   RzMemo1->setReadOnly(true);

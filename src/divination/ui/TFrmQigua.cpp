@@ -12,7 +12,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "base/text.h"
@@ -22,24 +21,15 @@
 #include "ui/notice.h"
 #include "ui/pane_view.h"
 #include "ui/pictures.h"
+#include "ui/printing.h"
+#include "ui/saving.h"
+#include "ui/widgets.h"
 
 namespace hm {
 
 namespace {
 
 constexpr QSize kCoinSize(44, 44);
-
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QPushButton* button(const QString& caption, QWidget* parent, const char* name) {
-  auto* b = named(new QPushButton(caption, parent), name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 // Shows a face on a picture; the property "face" names it for tests.
 void showFace(QLabel* picture, CoinFace face) {
@@ -60,7 +50,7 @@ void showFace(QLabel* picture, CoinFace face) {
 }
 
 QLabel* picture(QWidget* parent, const char* name) {
-  auto* p = named(new QLabel(parent), name);
+  auto* p = ui::Named(new QLabel(parent), name);
   p->setFixedSize(kCoinSize);
   p->setAlignment(Qt::AlignCenter);
   return p;
@@ -81,15 +71,15 @@ TFrmQigua::TFrmQigua(QWidget* parent, CoinDraw draw) : QDialog(parent), cast_(st
   resize(680, 600);
 
   // The buttons of the control panel.
-  auto* RzBitBtn2 = button(QStringLiteral("保存"), this, "RzBitBtn2");
-  auto* RzBitBtn1 = button(QStringLiteral("查看起卦"), this, "RzBitBtn1");
-  auto* RzBitBtn4 = button(QStringLiteral("关闭"), this, "RzBitBtn4");
-  auto* RzBitBtn3 = button(QStringLiteral("打印"), this, "RzBitBtn3");
-  auto* RzBitBtn11 = button(QStringLiteral("重新起卦"), this, "RzBitBtn11");
+  auto* RzBitBtn2 = ui::MakeButton(QStringLiteral("保存"), this, "RzBitBtn2");
+  auto* RzBitBtn1 = ui::MakeButton(QStringLiteral("查看起卦"), this, "RzBitBtn1");
+  auto* RzBitBtn4 = ui::MakeButton(QStringLiteral("关闭"), this, "RzBitBtn4");
+  auto* RzBitBtn3 = ui::MakeButton(QStringLiteral("打印"), this, "RzBitBtn3");
+  auto* RzBitBtn11 = ui::MakeButton(QStringLiteral("重新起卦"), this, "RzBitBtn11");
 
   auto* modeGroup = new QGroupBox(QStringLiteral("起卦方式"), this);
-  RzRadioButton1 = named(new QRadioButton(QStringLiteral("投币"), modeGroup), "RzRadioButton1");
-  RzRadioButton2 = named(new QRadioButton(QStringLiteral("电脑自动"), modeGroup), "RzRadioButton2");
+  RzRadioButton1 = ui::Named(new QRadioButton(QStringLiteral("投币"), modeGroup), "RzRadioButton1");
+  RzRadioButton2 = ui::Named(new QRadioButton(QStringLiteral("电脑自动"), modeGroup), "RzRadioButton2");
   RzRadioButton2->setChecked(true);
   auto* modeLayout = new QVBoxLayout(modeGroup);
   modeLayout->addWidget(RzRadioButton1);
@@ -120,7 +110,7 @@ TFrmQigua::TFrmQigua(QWidget* parent, CoinDraw draw) : QDialog(parent), cast_(st
   auto* coinLayout = new QGridLayout(coins);
   for (int k = 0; k < kCoinCount; ++k) {
     coinImages_[k] = picture(coins, imageNames[k]);
-    throwButtons_[k] = button(QStringLiteral("投第%1币").arg(k + 1), coins, buttonNames[k]);
+    throwButtons_[k] = ui::MakeButton(QStringLiteral("投第%1币").arg(k + 1), coins, buttonNames[k]);
     coinLayout->addWidget(coinImages_[k], 0, k, Qt::AlignCenter);
     coinLayout->addWidget(new QLabel(QStringLiteral("未投"), coins), 1, k, Qt::AlignCenter);
     coinLayout->addWidget(throwButtons_[k], 2, k);
@@ -128,14 +118,14 @@ TFrmQigua::TFrmQigua(QWidget* parent, CoinDraw draw) : QDialog(parent), cast_(st
   }
 
   auto* verdictGroup = new QGroupBox(QStringLiteral("简语"), this);
-  Label9 = named(new QLabel(verdictGroup), "Label9");
+  Label9 = ui::Named(new QLabel(verdictGroup), "Label9");
   Label9->setTextFormat(Qt::PlainText);
   Label9->setWordWrap(true);
   auto* verdictLayout = new QHBoxLayout(verdictGroup);
   verdictLayout->addWidget(Label9, 1);
   verdictLayout->addWidget(RzBitBtn11);
 
-  RzMemo1 = named(new ui::PaneView(this, 10), "RzMemo1");
+  RzMemo1 = ui::Named(new ui::PaneView(this, 10), "RzMemo1");
   RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   auto* top = new QHBoxLayout;
@@ -221,25 +211,8 @@ void TFrmQigua::RzBitBtn2Click() {
       ui::AskSaveFileName(this, QStringLiteral("保存"), QStringLiteral("金钱卦"), QStringLiteral("文本文件 (*.txt)"));
   if (chosen.isEmpty()) return;
   const QString path = QString::fromStdString(CoinSaveName(chosen.toStdString()));
-  // Written beside the target and renamed over it only when complete, so a
-  // failed save never leaves half a file or destroys the one that was there.
-  // Unbuffered, so that a short write (a full disk, a size limit) is seen
-  // here and not only when the buffer is flushed on commit.
-  QSaveFile file(path);
-  const std::string bytes = CoinRecordBytes(lines);
-  const auto size = static_cast<qint64>(bytes.size());
-  bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-  QString why;
-  if (saved && file.write(bytes.data(), size) != size) {
-    saved = false;
-    why = file.error() == QFileDevice::NoError ? QStringLiteral("文件没有写完整") : file.errorString();
-    file.cancelWriting();
-  }
-  if (saved) saved = file.commit();
-  if (!saved) {
-    if (why.isEmpty()) why = file.errorString();
-    ui::ShowErrorBox(this, QStringLiteral("无法保存文件 %1：%2").arg(path, why));
-  }
+  const QString why = ui::SaveTextAtomically(path, CoinRecordBytes(lines));
+  if (!why.isEmpty()) ui::ShowErrorBox(this, QStringLiteral("无法保存文件 %1：%2").arg(path, why));
 }
 
 QString TFrmQigua::PdfFolder() {
@@ -248,10 +221,7 @@ QString TFrmQigua::PdfFolder() {
 
 void TFrmQigua::RzBitBtn3Click() {
   QPrinter printer(QPrinter::HighResolution);
-  const double margin = 12.7;
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
-  printer.setDocName(QStringLiteral("金钱卦"));
+  ui::SetUpA4Page(printer, QStringLiteral("金钱卦"));
   const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
   if (!installed.isNull()) {
     // Straight to the default printer, without a dialog.

@@ -10,8 +10,8 @@
 #include "divination/ui/key_filter.h"
 #include "divination/zhuge.h"
 #include "ui/dialogs.h"
-#include "ui/fonts.h"
 #include "ui/gbk_limit.h"
+#include "ui/widgets.h"
 
 namespace hm {
 
@@ -34,20 +34,8 @@ const char* const kIntroduction[] = {
     "   注意：输入简体中文还是繁体中文，笔画数均按繁体笔画数计算。",
 };
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QPushButton* button(const QString& caption, QWidget* parent, const char* name) {
-  auto* b = named(new QPushButton(caption, parent), name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 QLineEdit* characterField(QWidget* parent, const char* name) {
-  auto* e = named(new QLineEdit(parent), name);
+  auto* e = ui::Named(new QLineEdit(parent), name);
   ui::LimitGbkBytes(e, kZhugeFieldBytes);
   new ui::KeyFilter(e, ZhugeKeyAllowed);
   e->setFixedWidth(48);
@@ -58,20 +46,18 @@ QLineEdit* characterField(QWidget* parent, const char* name) {
 }  // namespace
 
 TFrmcezhi::TFrmcezhi(QWidget* parent) : SmallWindow(parent, "TFrmcezhi", QStringLiteral("测字算命"), QSize(472, 262)) {
-  setFont(ui::CjkFont(9));
-
   QStringList intro;
   for (const char* line : kIntroduction) intro << QString::fromUtf8(line);
-  auto* introduction = named(new QPlainTextEdit(intro.join(QLatin1Char('\n')), this), "RzPanel1");
+  auto* introduction = ui::Named(new QPlainTextEdit(intro.join(QLatin1Char('\n')), this), "RzPanel1");
   introduction->setReadOnly(true);
   introduction->setFocusPolicy(Qt::NoFocus);
 
   RzEdit1 = characterField(this, "RzEdit1");
   RzEdit2 = characterField(this, "RzEdit2");
   RzEdit3 = characterField(this, "RzEdit3");
-  RzBitBtn1 = button(QStringLiteral("测算"), this, "RzBitBtn1");
-  auto* RzBitBtn2 = button(QStringLiteral("清除"), this, "RzBitBtn2");
-  auto* RzBitBtn3 = button(QStringLiteral("关闭"), this, "RzBitBtn3");
+  RzBitBtn1 = ui::MakeButton(QStringLiteral("测算"), this, "RzBitBtn1");
+  auto* RzBitBtn2 = ui::MakeButton(QStringLiteral("清除"), this, "RzBitBtn2");
+  auto* RzBitBtn3 = ui::MakeButton(QStringLiteral("关闭"), this, "RzBitBtn3");
 
   auto* fields = new QHBoxLayout;
   fields->addWidget(new QLabel(QStringLiteral("请输入你测试的三个字:"), this));

@@ -9,7 +9,7 @@
 #include "base/errors.h"
 #include "divination/fingerprint.h"
 #include "divination/ui/key_filter.h"
-#include "ui/fonts.h"
+#include "ui/widgets.h"
 
 namespace hm {
 
@@ -25,36 +25,22 @@ const char* const kInstruction[] = {
     "按 测算 按钮，结果将显示在。",
 };
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QPushButton* button(const QString& caption, QWidget* parent, const char* name) {
-  auto* b = named(new QPushButton(caption, parent), name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TFrmzhiwen::TFrmzhiwen(QWidget* parent)
     : SmallWindow(parent, "TFrmzhiwen", QStringLiteral("指纹算命"), QSize(466, 221)) {
-  setFont(ui::CjkFont(9));
-
   QStringList lines;
   for (const char* line : kInstruction) lines << QString::fromUtf8(line);
-  auto* instruction = named(new QLabel(lines.join(QLatin1Char('\n')), this), "RzLabel1");
+  auto* instruction = ui::Named(new QLabel(lines.join(QLatin1Char('\n')), this), "RzLabel1");
   instruction->setTextFormat(Qt::PlainText);
 
-  RzEditOX = named(new QLineEdit(this), "RzEditOX");
+  RzEditOX = ui::Named(new QLineEdit(this), "RzEditOX");
   RzEditOX->setMaxLength(kFingerprintCodeLength);
   new ui::KeyFilter(RzEditOX, FingerprintKeyAllowed);
-  RzBitBtn1 = button(QStringLiteral("测算"), this, "RzBitBtn1");
-  auto* RzBitBtn2 = button(QStringLiteral("清除"), this, "RzBitBtn2");
-  auto* RzBitBtn3 = button(QStringLiteral("关闭"), this, "RzBitBtn3");
-  RzLabel2 = named(new QLabel(this), "RzLabel2");
+  RzBitBtn1 = ui::MakeButton(QStringLiteral("测算"), this, "RzBitBtn1");
+  auto* RzBitBtn2 = ui::MakeButton(QStringLiteral("清除"), this, "RzBitBtn2");
+  auto* RzBitBtn3 = ui::MakeButton(QStringLiteral("关闭"), this, "RzBitBtn3");
+  RzLabel2 = ui::Named(new QLabel(this), "RzLabel2");
   RzLabel2->setTextFormat(Qt::PlainText);
 
   auto* field = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "divination/ui/svg_picture.h"
 #include "ui/fonts.h"
 #include "ui/modeless.h"
+#include "ui/widgets.h"
 
 namespace hm {
 
@@ -22,19 +23,10 @@ const QColor kNormalFrame(0, 60, 116);
 const QColor kCurrentFrame(Qt::red);
 constexpr int kTextHeight = 166;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TImageInfoLoad::TImageInfoLoad(QWidget* parent)
     : SmallWindow(parent, "TImageInfoLoad", QString(), QSize(652, 524), Placement::OverParent) {
-  setFont(ui::CjkFont(9));
-
   // The pages: no tabs, only the bar below turns them.
   RzPageControl1 = new QStackedWidget(this);
   RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
@@ -57,17 +49,17 @@ TImageInfoLoad::TImageInfoLoad(QWidget* parent)
     RzPageControl1->addWidget(page);
   }
 
-  BtnBegin = button(this, "BtnBegin", QString());
+  BtnBegin = ui::MakeButton(QString(), this, "BtnBegin");
   BtnBegin->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
   BtnBegin->setToolTip(QStringLiteral("首页"));
-  BtnEnd = button(this, "BtnEnd", QString());
+  BtnEnd = ui::MakeButton(QString(), this, "BtnEnd");
   BtnEnd->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
   BtnEnd->setToolTip(QStringLiteral("最末"));
   auto* pagesRow = new QHBoxLayout;
   pagesRow->setSpacing(2);
   pagesRow->addWidget(BtnBegin);
   for (int k = 1; k <= kPages; ++k) {
-    QPushButton* b = button(this, "", QString::number(k));
+    QPushButton* b = ui::MakeButton(QString::number(k), this, "");
     b->setObjectName(QStringLiteral("ABtn%1").arg(k));
     b->setFixedWidth(30);
     connect(b, &QPushButton::clicked, this, [this, k] { ABtn1Click(k); });
@@ -77,11 +69,11 @@ TImageInfoLoad::TImageInfoLoad(QWidget* parent)
   pagesRow->addWidget(BtnEnd);
   pagesRow->addStretch(1);
 
-  RzBitBtn16 = button(this, "RzBitBtn16", QStringLiteral("首页"));
-  RzBitBtn18 = button(this, "RzBitBtn18", QStringLiteral("上一页"));
-  RzBitBtn19 = button(this, "RzBitBtn19", QStringLiteral("下一页"));
-  RzBitBtn17 = button(this, "RzBitBtn17", QStringLiteral("最末"));
-  RzBitBtn1 = button(this, "RzBitBtn1", QStringLiteral("关闭"));
+  RzBitBtn16 = ui::MakeButton(QStringLiteral("首页"), this, "RzBitBtn16");
+  RzBitBtn18 = ui::MakeButton(QStringLiteral("上一页"), this, "RzBitBtn18");
+  RzBitBtn19 = ui::MakeButton(QStringLiteral("下一页"), this, "RzBitBtn19");
+  RzBitBtn17 = ui::MakeButton(QStringLiteral("最末"), this, "RzBitBtn17");
+  RzBitBtn1 = ui::MakeButton(QStringLiteral("关闭"), this, "RzBitBtn1");
   auto* moveRow = new QHBoxLayout;
   for (QPushButton* b : {RzBitBtn16, RzBitBtn18, RzBitBtn19, RzBitBtn17}) moveRow->addWidget(b);
   moveRow->addStretch(1);

@@ -1,9 +1,9 @@
 // The windows of the coin divination, the three-character divination and
 // the fingerprint reading, opened from the main window.
-#include "app/main_state.h"
 #include "divination/ui/TFrmQigua.h"
 #include "divination/ui/TFrmcezhi.h"
 #include "divination/ui/TFrmzhiwen.h"
+#include "shell/main_state.h"
 #include "ui/dialogs.h"
 #include "ui/window_commands.h"
 

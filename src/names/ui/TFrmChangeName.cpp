@@ -19,6 +19,7 @@
 #include "ui/gbk_limit.h"
 #include "ui/guarded.h"
 #include "ui/pane_view.h"
+#include "ui/widgets.h"
 
 namespace hm {
 
@@ -26,14 +27,8 @@ namespace {
 
 constexpr int kNameBytes = 4;
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 QPlainTextEdit* characterMemo(QWidget* parent, const char* name) {
-  auto* memo = named(new QPlainTextEdit(parent), name);
+  auto* memo = ui::Named(new QPlainTextEdit(parent), name);
   memo->setReadOnly(true);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setFont(ui::CjkFont(12));
@@ -62,26 +57,24 @@ QVBoxLayout* captioned(const QString& caption, QWidget* widget) {
 
 TFrmChangeName::TFrmChangeName(QWidget* parent, const QString& surname)
     : SmallWindow(parent, "TFrmChangeName", QStringLiteral("取名宝典"), QSize(660, 440), Placement::OverParent) {
-  setFont(ui::CjkFont(9));
-
-  RzRadioButton1 = named(new QRadioButton(QStringLiteral("一个字名"), this), "RzRadioButton1");
-  RzRadioButton2 = named(new QRadioButton(QStringLiteral("两个字名"), this), "RzRadioButton2");
+  RzRadioButton1 = ui::Named(new QRadioButton(QStringLiteral("一个字名"), this), "RzRadioButton1");
+  RzRadioButton2 = ui::Named(new QRadioButton(QStringLiteral("两个字名"), this), "RzRadioButton2");
   RzRadioButton2->setChecked(true);
-  ComboBCode = named(new QComboBox(this), "ComboBCode");
-  RzButton1 = named(new QPushButton(QStringLiteral("取名"), this), "RzButton1");
-  RzButton2 = named(new QPushButton(QStringLiteral("关闭"), this), "RzButton2");
+  ComboBCode = ui::Named(new QComboBox(this), "ComboBCode");
+  RzButton1 = ui::Named(new QPushButton(QStringLiteral("取名"), this), "RzButton1");
+  RzButton2 = ui::Named(new QPushButton(QStringLiteral("关闭"), this), "RzButton2");
   NameOne = characterMemo(this, "NameOne");
   makeColumn(NameOne);
   NameTwo = characterMemo(this, "NameTwo");
 
-  RzGroupBox1 = named(new QGroupBox(QStringLiteral("新名字测试"), this), "RzGroupBox1");
-  RzEdit1 = named(new QLineEdit(surname, RzGroupBox1), "RzEdit1");
+  RzGroupBox1 = ui::Named(new QGroupBox(QStringLiteral("新名字测试"), this), "RzGroupBox1");
+  RzEdit1 = ui::Named(new QLineEdit(surname, RzGroupBox1), "RzEdit1");
   RzEdit1->setReadOnly(true);
-  RzEdit2 = named(new QLineEdit(RzGroupBox1), "RzEdit2");
+  RzEdit2 = ui::Named(new QLineEdit(RzGroupBox1), "RzEdit2");
   ui::LimitGbkBytes(RzEdit2, kNameBytes);
-  RzButton3 = named(new QPushButton(QStringLiteral("确认测算"), RzGroupBox1), "RzButton3");
-  RzGroupBox2 = named(new QGroupBox(QStringLiteral("新名字测试结果"), this), "RzGroupBox2");
-  RzMemo1 = named(new ui::PaneView(RzGroupBox2, 9), "RzMemo1");
+  RzButton3 = ui::Named(new QPushButton(QStringLiteral("确认测算"), RzGroupBox1), "RzButton3");
+  RzGroupBox2 = ui::Named(new QGroupBox(QStringLiteral("新名字测试结果"), this), "RzGroupBox2");
+  RzMemo1 = ui::Named(new ui::PaneView(RzGroupBox2, 9), "RzMemo1");
 
   // Left: the search and the characters it finds.
   auto* modes = new QHBoxLayout;

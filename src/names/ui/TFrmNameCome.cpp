@@ -18,8 +18,6 @@ namespace hm {
 
 TFrmNameCome::TFrmNameCome(QWidget* parent)
     : SmallWindow(parent, "TFrmNameCome", QStringLiteral("姓氏起源"), QSize(480, 400), Placement::OverParent) {
-  setFont(ui::CjkFont(9));
-
   RzComboBox1 = new QComboBox(this);
   RzComboBox1->setObjectName(QStringLiteral("RzComboBox1"));
   RzComboBox1->setEditable(true);

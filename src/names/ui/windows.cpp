@@ -1,8 +1,8 @@
 // Windows of the name-analysis subsystem opened from the main window.
-#include "app/main_state.h"
 #include "names/name_choosing.h"
 #include "names/ui/TFrmChangeName.h"
 #include "names/ui/TFrmNameCome.h"
+#include "shell/main_state.h"
 #include "ui/modeless.h"
 #include "ui/window_commands.h"
 

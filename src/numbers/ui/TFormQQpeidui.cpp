@@ -12,22 +12,16 @@
 
 #include "base/text.h"
 #include "numbers/qq_pairing.h"
-#include "ui/fonts.h"
 #include "ui/guarded.h"
 #include "ui/notice.h"
+#include "ui/widgets.h"
 
 namespace hm {
 
 namespace {
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 QLineEdit* numberField(QWidget* parent, const char* name) {
-  auto* edit = named(new QLineEdit(parent), name);
+  auto* edit = ui::Named(new QLineEdit(parent), name);
   edit->setMaxLength(static_cast<int>(kQQFieldLength));
   // Characters reach the field only as key presses, so the key filter sees
   // every one of them.
@@ -35,25 +29,16 @@ QLineEdit* numberField(QWidget* parent, const char* name) {
   return edit;
 }
 
-QPushButton* button(const QString& caption, QWidget* parent, const char* name) {
-  auto* b = named(new QPushButton(caption, parent), name);
-  // Enter in a field must not press a button of the dialog.
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TFormQQpeidui::TFormQQpeidui(QWidget* parent)
     : SmallWindow(parent, "TFormQQpeidui", QStringLiteral("QQ号码缘分配对"), QSize(420, 320)) {
-  setFont(ui::CjkFont(9));
-
   QQ1 = numberField(this, "QQ1");
   QQ2 = numberField(this, "QQ2");
-  RzButton1 = button(QStringLiteral("测算"), this, "RzButton1");
-  RzButton2 = button(QStringLiteral("关闭"), this, "RzButton2");
-  RzGroupBox1 = named(new QGroupBox(QStringLiteral("测算结果"), this), "RzGroupBox1");
-  RzLabel3 = named(new QLabel(RzGroupBox1), "RzLabel3");
+  RzButton1 = ui::MakeButton(QStringLiteral("测算"), this, "RzButton1");
+  RzButton2 = ui::MakeButton(QStringLiteral("关闭"), this, "RzButton2");
+  RzGroupBox1 = ui::Named(new QGroupBox(QStringLiteral("测算结果"), this), "RzGroupBox1");
+  RzLabel3 = ui::Named(new QLabel(RzGroupBox1), "RzLabel3");
   RzLabel3->setTextFormat(Qt::PlainText);
   RzLabel3->setWordWrap(true);
   RzLabel3->setAlignment(Qt::AlignLeft | Qt::AlignTop);

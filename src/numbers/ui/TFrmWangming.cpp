@@ -9,29 +9,16 @@
 #include <QVBoxLayout>
 
 #include "numbers/net_name.h"
-#include "ui/fonts.h"
 #include "ui/gbk_limit.h"
 #include "ui/guarded.h"
+#include "ui/widgets.h"
 
 namespace hm {
 
 namespace {
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QPushButton* button(const QString& caption, QWidget* parent, const char* name) {
-  auto* b = named(new QPushButton(caption, parent), name);
-  // Enter in the field runs 测算 itself; no button of the dialog may take it too.
-  b->setAutoDefault(false);
-  return b;
-}
-
 QLabel* resultLine(QWidget* parent, const char* name) {
-  auto* label = named(new QLabel(parent), name);
+  auto* label = ui::Named(new QLabel(parent), name);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -42,13 +29,11 @@ QLabel* resultLine(QWidget* parent, const char* name) {
 
 TFrmWangming::TFrmWangming(QWidget* parent)
     : SmallWindow(parent, "TFrmWangming", QStringLiteral("网名与性格"), QSize(420, 260)) {
-  setFont(ui::CjkFont(9));
-
-  edtmun = named(new QLineEdit(this), "edtmun");
+  edtmun = ui::Named(new QLineEdit(this), "edtmun");
   ui::LimitGbkBytes(edtmun, static_cast<int>(kNetNameFieldBytes));
-  RzButton1 = button(QStringLiteral("测算"), this, "RzButton1");
-  RzButton2 = button(QStringLiteral("关闭"), this, "RzButton2");
-  RzGroupBox1 = named(new QGroupBox(QStringLiteral("测算结果"), this), "RzGroupBox1");
+  RzButton1 = ui::MakeButton(QStringLiteral("测算"), this, "RzButton1");
+  RzButton2 = ui::MakeButton(QStringLiteral("关闭"), this, "RzButton2");
+  RzGroupBox1 = ui::Named(new QGroupBox(QStringLiteral("测算结果"), this), "RzGroupBox1");
   lblName = resultLine(RzGroupBox1, "lblName");
   lblPersonality = resultLine(RzGroupBox1, "lblPersonality");
 

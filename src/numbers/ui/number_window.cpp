@@ -11,19 +11,13 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "ui/fonts.h"
 #include "ui/gbk_limit.h"
 #include "ui/guarded.h"
+#include "ui/widgets.h"
 
 namespace hm {
 
 namespace {
-
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QLabel* wrapped(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -38,23 +32,21 @@ QLabel* wrapped(const QString& text, QWidget* parent) {
 NumberWindow::NumberWindow(QWidget* parent, const char* objectName, const QString& caption, QSize clientSize,
                            const Texts& texts, int maxLength, Reading reading)
     : SmallWindow(parent, objectName, caption, clientSize), reading_(std::move(reading)) {
-  setFont(ui::CjkFont(9));
-
-  edtmun = named(new QLineEdit(this), "edtmun");
+  edtmun = ui::Named(new QLineEdit(this), "edtmun");
   edtmun->setMaxLength(maxLength);
   // Pasted text is cut like typed text; a Chinese character counts two.
   ui::LimitGbkBytes(edtmun, maxLength);
   // Only digits are typed here: no input method composes text past the key filter.
   edtmun->setAttribute(Qt::WA_InputMethodEnabled, false);
   edtmun->installEventFilter(this);
-  RzButton1 = named(new QPushButton(QStringLiteral("测算"), this), "RzButton1");
-  RzButton2 = named(new QPushButton(QStringLiteral("关闭"), this), "RzButton2");
+  RzButton1 = ui::Named(new QPushButton(QStringLiteral("测算"), this), "RzButton1");
+  RzButton2 = ui::Named(new QPushButton(QStringLiteral("关闭"), this), "RzButton2");
 
-  RzGroupBox1 = named(new QGroupBox(QStringLiteral("测算结果"), this), "RzGroupBox1");
-  LabNumber = named(wrapped(QString(), RzGroupBox1), "LabNumber");
-  LabState = named(wrapped(QString(), RzGroupBox1), "LabState");
-  LabVerdict = named(wrapped(QString(), RzGroupBox1), "LabVerdict");
-  LabDetail = named(wrapped(QString(), RzGroupBox1), "LabDetail");
+  RzGroupBox1 = ui::Named(new QGroupBox(QStringLiteral("测算结果"), this), "RzGroupBox1");
+  LabNumber = ui::Named(wrapped(QString(), RzGroupBox1), "LabNumber");
+  LabState = ui::Named(wrapped(QString(), RzGroupBox1), "LabState");
+  LabVerdict = ui::Named(wrapped(QString(), RzGroupBox1), "LabVerdict");
+  LabDetail = ui::Named(wrapped(QString(), RzGroupBox1), "LabDetail");
 
   auto* entry = new QHBoxLayout;
   entry->addWidget(new QLabel(texts.fieldLabel, this));
@@ -85,9 +77,9 @@ NumberWindow::NumberWindow(QWidget* parent, const char* objectName, const QStrin
 
   auto* all = new QVBoxLayout(this);
   all->addLayout(entry);
-  if (!texts.hint.isEmpty()) all->addWidget(named(wrapped(texts.hint, this), "LabHint"));
+  if (!texts.hint.isEmpty()) all->addWidget(ui::Named(wrapped(texts.hint, this), "LabHint"));
   all->addWidget(RzGroupBox1, 1);
-  if (!texts.note.isEmpty()) all->addWidget(named(wrapped(texts.note, this), "LabNote"));
+  if (!texts.note.isEmpty()) all->addWidget(ui::Named(wrapped(texts.note, this), "LabNote"));
 
   connect(RzButton1, &QPushButton::clicked, this, &NumberWindow::RzButton1Click);
   connect(RzButton2, &QPushButton::clicked, this, &NumberWindow::RzButton2Click);

@@ -11,9 +11,9 @@
 #include <typeindex>
 #include <utility>
 
-#include "app/registry.h"
 #include "base/birth_record.h"
 #include "base/pane.h"
+#include "shell/registry.h"
 
 namespace hm {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_state.h"
 #include "base/birth_record.h"
+#include "shell/main_state.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 // The commands every subsystem offers without the toolkit: the main window's
 // pane commands (caption -> core call) and the verbs of hengmu-cli. Each
-// subsystem fills them from its own commands.cpp; the list of subsystems is
-// app/subsystems.h. Window commands are registered the same way from the
+// subsystem fills them from its own commands.cpp; the program's composition
+// root (app/) lists the subsystems and fills the registry. Window commands are registered the same way from the
 // subsystems' ui/ folders (ui/window_commands.h).
 #pragma once
 
@@ -56,21 +56,27 @@ class CliUsageError : public std::runtime_error {
 // field: the field's length limit applies (the text is cut to that many GBK
 // bytes, never inside a character), its key filter does not.
 struct CliArg {
-  std::string name;          // as the usage line shows it: "YYYY-MM-DD"
+  std::string name{};        // as the usage line shows it: "YYYY-MM-DD"
   std::size_t maxBytes = 0;  // the field's limit in GBK bytes; 0 for none
   bool optional = false;     // may be left out (only trailing arguments)
   bool repeats = false;      // the last argument may be given any number of times (at least once)
 };
 
 struct CliVerb {
-  std::string name;
-  std::vector<CliArg> args;
-  std::vector<std::string> flags;  // switches that may stand anywhere among the arguments
-  std::string summary;             // what the verb prints, for --help
-  std::function<int(CliContext&)> run;
+  std::string name{};
+  std::vector<CliArg> args{};
+  std::vector<std::string> flags{};  // switches that may stand anywhere among the arguments
+  std::string summary{};             // what the verb prints, for --help
+  std::function<int(CliContext&)> run{};
   // Reads the content store: a damaged store is reported on stderr before
   // the verb runs.
   bool usesStore = false;
+  // Exactly one of the flags must be given (they choose what the argument
+  // means).
+  bool oneOfFlags = false;
+  // The usage line where the arguments and flags alone do not tell it;
+  // empty: made from them.
+  std::string usage{};
 
   // "solar Y M D [--leap]", "run CAPTION [CAPTION...]".
   std::string Usage() const;
@@ -103,7 +109,8 @@ class CommandRegistry {
   std::map<std::string, CliVerb> verbs_;
 };
 
-// The registry, filled once by every subsystem of app/subsystems.h.
+// The registry, filled once by every subsystem of the program; defined by
+// the composition root, which knows the list of subsystems.
 CommandRegistry& Commands();
 
 // The captions whose command a control runs, its own caption first: the
@@ -111,7 +118,8 @@ CommandRegistry& Commands();
 // often named a little differently from the menu entry that carries the
 // command (八字分析 runs 八字详批, 手机号码 runs 手机号码分析).
 std::vector<std::string> CandidateCaptions(const std::string& caption);
-// Every alias, control caption -> the caption it runs.
+// Every alias, control caption -> the caption it runs (defined with the list
+// of subsystems).
 const std::map<std::string, std::string>& CaptionAliases();
 
 }  // namespace hm

@@ -1,4 +1,4 @@
-#include "app/ui/TFrm_NanNv.h"
+#include "divination/ui/TFrm_NanNv.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/conception_chart.h"
+#include "divination/conception_chart.h"
 
 namespace hm {
 

@@ -1,4 +1,4 @@
-#include "app/main_state.h"
+#include "shell/main_state.h"
 
 #include "base/errors.h"
 

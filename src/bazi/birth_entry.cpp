@@ -1,4 +1,4 @@
-#include "app/birth_entry.h"
+#include "bazi/birth_entry.h"
 
 #include <algorithm>
 #include <string>

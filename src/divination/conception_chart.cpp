@@ -1,4 +1,4 @@
-#include "app/conception_chart.h"
+#include "divination/conception_chart.h"
 
 namespace hm {
 

@@ -1,4 +1,4 @@
-#include "app/record_file.h"
+#include "shell/record_file.h"
 
 #include "base/files.h"
 #include "base/text.h"

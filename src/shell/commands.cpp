@@ -3,11 +3,11 @@
 // (`scramble`).
 #include <vector>
 
-#include "app/main_state.h"
-#include "app/registry.h"
 #include "base/content.h"
 #include "base/store_check.h"
 #include "base/text.h"
+#include "shell/main_state.h"
+#include "shell/registry.h"
 
 namespace hm {
 
@@ -76,9 +76,14 @@ int scrambleVerb(CliContext& c) {
 
 void RegisterShellCommands(CommandRegistry& r) {
   r.AddPaneCommand("新建测算", dxBarButton15Click);
-  r.AddVerb({"run", {{"CAPTION", 0, false, true}}, {}, "按主窗口的命令名依次执行, 输出结果窗格", runVerb, true});
-  r.AddVerb({"check", {}, {}, "检查内容库：列出缺失或损坏之处", checkVerb});
-  r.AddVerb({"scramble", {{"TEXT"}}, {}, "存储用的加扰十六进制文本", scrambleVerb});
+  r.AddVerb({.name = "run",
+             .args = {{.name = "CAPTION", .repeats = true}},
+             .summary = "按主窗口的命令名依次执行, 输出结果窗格",
+             .run = runVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "check", .summary = "检查内容库：列出缺失或损坏之处", .run = checkVerb});
+  r.AddVerb(
+      {.name = "scramble", .args = {{.name = "TEXT"}}, .summary = "存储用的加扰十六进制文本", .run = scrambleVerb});
 }
 
 }  // namespace hm

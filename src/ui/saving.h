@@ -1,0 +1,17 @@
+// Writing a file the user asked for: whole or not at all.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace hm::ui {
+
+// Writes `bytes` to `path` through a temporary file beside it that is renamed
+// over the target only when every byte is on disk, so a full disk or a
+// cut-off write never leaves half a file or destroys the one that was there.
+// The write is unbuffered and its size checked, so a short write is seen at
+// once and not only when a buffer is flushed. Returns an empty text on
+// success, else the reason of the failure, fit for a message box.
+QString SaveTextAtomically(const QString& path, std::string_view bytes);
+
+}  // namespace hm::ui
