@@ -62,6 +62,14 @@ struct CliArg {
   bool repeats = false;      // the last argument may be given any number of times (at least once)
 };
 
+// An option of one verb that takes a value and may stand anywhere among its
+// arguments: "--animal 狗" or "--animal=狗". The verb reads it with
+// CliContext::Option("animal").
+struct CliVerbOption {
+  std::string name;   // "--animal"
+  std::string value;  // as the usage line shows it: "鼠…猪"
+};
+
 struct CliVerb {
   std::string name;
   std::vector<CliArg> args;
@@ -71,8 +79,9 @@ struct CliVerb {
   // Reads the content store: a damaged store is reported on stderr before
   // the verb runs.
   bool usesStore = false;
+  std::vector<CliVerbOption> options{};
 
-  // "solar Y M D [--leap]", "run CAPTION [CAPTION...]".
+  // "solar Y M D [--leap]", "run CAPTION [CAPTION...]", "zeri ... [--animal 鼠…猪]".
   std::string Usage() const;
   std::size_t MinArgs() const;
   // The most arguments the verb takes; SIZE_MAX when the last one repeats.
