@@ -35,7 +35,10 @@ void RegisterZeriCommands(CommandRegistry& r) {
                "择吉日：FROM 至 TO 间宜 ACTIVITY（嫁娶、入宅、开市等）而不忌的日子，每日一行",
                zeriVerb};
   verb.options = {{"--animal", "鼠…猪"}};
-  verb.usesStore = true;
+  // The verb reads one table, and a fault there stops it with the store's
+  // own message (status 1). The check of the whole store before it would
+  // cost more than the search of a year, so it is left out.
+  verb.usesStore = false;
   r.AddVerb(std::move(verb));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_test_support.h"
+#include "support/broken_store.h"
 
 namespace hm {
 namespace {
@@ -100,6 +101,15 @@ TEST(CliZeri, WrongInputGetsTheWindowsNoticeWithStatusTwo) {
   const CliResult missing = run({"zeri", "嫁娶", "2027-01-01"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "用法: zeri ACTIVITY FROM TO [--animal 鼠…猪]\n");
+}
+
+TEST(CliZeri, AStoreWithoutTheAlmanacFailsWithStatusOne) {
+  const testing::BrokenStore broken(HENGMU_FIXTURES_DIR "/almanac", "MokBirth.dll", {"huangdao"});
+  const CliResult r =
+      testing::RunCliInProcess({"--data-dir", broken.Dir(), "zeri", "嫁娶", "2027-01-01", "2027-12-31"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("huangdao"), std::string::npos) << r.err;
 }
 
 }  // namespace

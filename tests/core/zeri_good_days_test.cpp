@@ -78,10 +78,7 @@ TEST(ZeriActivities, FoundByNameWithOrWithout吉日) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const ZeriActivity* a = FindZeriActivity(c.text);
-    if (!c.found)
-      EXPECT_EQ(a, nullptr);
-    else if (EXPECT_NE(a, nullptr), a)
-      EXPECT_EQ(a->name, c.found);
+    EXPECT_EQ(a ? std::string(a->name) : std::string("(none)"), c.found ? c.found : "(none)");
   }
 }
 

@@ -19,6 +19,7 @@
 #include "base/content.h"
 #include "base/dates.h"
 #include "divination/ui/TFormHuangdao.h"
+#include "support/broken_store.h"
 #include "support/window_support.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
@@ -202,6 +203,17 @@ class TestZeriWindow : public QObject {
     child<QPushButton>(w, "SaveButton")->click();
     QCOMPARE(hm::ui::RecordedMessageBoxes().size(), 1);
     QVERIFY(hm::ui::RecordedMessageBoxes().first().startsWith(hm::ui::AppTitle() + "|无法保存文件"));
+  }
+
+  void aStoreWithoutTheAlmanacReachesTheErrorBox() {
+    const hm::testing::BrokenStore broken(HENGMU_FIXTURES_DIR "/almanac", "MokBirth.dll", {"huangdao"});
+    hm::SetContentDir(broken.Dir());
+    TFrmZeri w(nullptr, hm::FindZeriActivity("嫁娶"), "");
+    w.show();
+    QCOMPARE(hm::ui::RecordedMessageBoxes().size(), 1);
+    QVERIFY(hm::ui::RecordedMessageBoxes().first().startsWith(hm::ui::AppTitle() + "|"));
+    QVERIFY(w.Report().Lines().empty());
+    hm::SetContentDir(HENGMU_BIN_DIR);
   }
 
   void withoutAPrinterTheListIsPrintedToAPdf() {
