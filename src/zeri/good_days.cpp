@@ -21,9 +21,16 @@ std::vector<std::string> splitBlanks(std::string_view text) {
   return out;
 }
 
-bool holdsWord(const std::vector<std::string>& list, const std::vector<std::string>& words) {
-  return std::any_of(words.begin(), words.end(),
-                     [&](const std::string& w) { return std::find(list.begin(), list.end(), w) != list.end(); });
+// The n-th blank-separated word of a text ("" when it has fewer).
+std::string wordAt(std::string_view text, int n) {
+  std::size_t pos = 0;
+  for (;;) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    if (pos >= text.size()) return {};
+    const std::size_t end = std::min(text.find(' ', pos), text.size());
+    if (n-- == 0) return std::string(text.substr(pos, end - pos));
+    pos = end;
+  }
 }
 
 constexpr const char* kWeekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
@@ -91,42 +98,45 @@ std::string GoodDay::ClashAnimal() const {
 }
 
 std::vector<GoodDay> GoodDays(const ZeriSearch& search) {
+  // One statement does the whole choice. The 宜 and 忌 lists are words
+  // separated by blanks, so a word padded with blanks matches only a whole
+  // word in the list padded the same way (动土 never matches 起基动土); the
+  // clash reads "冲(戊戌)狗 煞南", so ")狗 " finds the sign it clashes with.
   const std::vector<std::string> words = ZeriWords(*search.activity);
-  // The store narrows the range to the days whose 宜 names a word (each list
-  // is blank-separated, so a word padded with blanks matches only whole);
-  // the 忌 list and the clash are weighed below.
-  std::string sql = "select gn, nn, cong, yi, ji from huangdao where gn between ? and ? and (";
   std::vector<SqlValue> params{FormatDate(search.from), FormatDate(search.to)};
+  std::string favoured, forbidden;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    sql += i ? " or " : "";
-    sql += "instr(' ' || yi || ' ', ?) > 0";
-    params.emplace_back(" " + words[i] + " ");
+    favoured += (i ? " or " : "") + std::string("instr(' ' || yi || ' ', ?) > 0");
+    forbidden += " and instr(' ' || ji || ' ', ?) = 0";
   }
-  sql += ") order by gn";
+  for (int pass = 0; pass < 2; ++pass)
+    for (const std::string& w : words) params.emplace_back(" " + w + " ");
+  std::string sql =
+      "select gn, nn, cong, yi, ji from huangdao where gn between ? and ? and (" + favoured + ")" + forbidden;
+  if (!search.animal.empty()) {
+    sql += " and instr(cong || ' ', ?) = 0";
+    params.emplace_back(")" + search.animal + " ");
+  }
+  sql += " order by gn";
   ContentQuery q(ContentFile::MokBirth, sql, std::move(params));
   q.Open();
 
   std::vector<GoodDay> days;
+  days.reserve(static_cast<std::size_t>(q.RecordCount()));
   for (q.First(); !q.Eof(); q.Next()) {
-    const std::vector<std::string> yi = splitBlanks(Trim(q.Text(3)));
-    const std::vector<std::string> ji = splitBlanks(Trim(q.Text(4)));
-    if (!holdsWord(yi, words) || holdsWord(ji, words)) continue;
     const std::optional<Date> date = TryParseDate(q.Text(0));
     if (!date) continue;
-
     GoodDay day;
     day.date = *date;
     day.weekday = kWeekdays[DayOfWeek(*date)];
     // The overview reads "农历丁未年正月初九 星期六 满日 金匮（黄道）".
-    const std::vector<std::string> overview = splitBlanks(Trim(q.Text(1)));
-    if (overview.size() > 0) day.lunar = overview[0];
-    if (overview.size() > 2) day.officer = overview[2];
-    if (overview.size() > 3) day.spirit = overview[3];
-    // The clash reads "冲(戊戌)狗 煞南".
-    const std::vector<std::string> clash = splitBlanks(Trim(q.Text(2)));
-    if (clash.size() > 0) day.clash = clash[0];
-    if (clash.size() > 1) day.sha = clash[1];
-    if (!search.animal.empty() && day.ClashAnimal() == search.animal) continue;
+    const std::string overview = Trim(q.Text(1));
+    day.lunar = wordAt(overview, 0);
+    day.officer = wordAt(overview, 2);
+    day.spirit = wordAt(overview, 3);
+    const std::string clash = Trim(q.Text(2));
+    day.clash = wordAt(clash, 0);
+    day.sha = wordAt(clash, 1);
     day.yi = Trim(q.Text(3));
     day.ji = Trim(q.Text(4));
     days.push_back(std::move(day));
