@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of tests/fuzz with clang into build-fuzz/ (the
-# core library and the targets only) and runs each for SECONDS (default 60)
-# on a scratch copy of its seed corpus tests/fuzz/corpus/NAME/, so the inputs
-# the fuzzer finds never land in the repository. Prints per target the
-# inputs executed, the seconds and the crashes; exits non-zero when a target
-# crashed. Crashing inputs stay in build-fuzz/runs/NAME/crashes/; rerun one
-# with build-fuzz/fuzz/fuzz_NAME FILE.
+# Runs each libFuzzer target of tests/fuzz for SECONDS (default 60) on a
+# scratch copy of its seed corpus tests/fuzz/corpus/NAME/, so the inputs the
+# fuzzer finds never land in the repository. The targets come from BUILD_DIR
+# when given (a clang tree configured with -DHENGMU_SANITIZE=ON, as
+# scripts/test.sh makes it), else they are built with clang into build-fuzz/
+# (the core library and the targets only). Prints per target the inputs
+# executed, the seconds and the crashes; exits non-zero when a target
+# crashed. Crashing inputs stay in BUILD/runs/NAME/crashes/; rerun one with
+# BUILD/fuzz/fuzz_NAME FILE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-[[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2; }
+build="${2:-}"
+[[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/fuzz.sh [SECONDS] [BUILD_DIR]" >&2; exit 2; }
 
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DHENGMU_FUZZ=ON \
-  -DHENGMU_WERROR=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" >/dev/null
+if [ -z "$build" ]; then
+  build=build-fuzz
+  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DHENGMU_FUZZ=ON \
+    -DHENGMU_WERROR=ON >/dev/null
+  cmake --build build-fuzz -j"$(nproc)" >/dev/null
+fi
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -21,9 +27,9 @@ failed=0
 printf '%-14s %12s %8s %8s\n' target inputs seconds crashes
 for corpus in tests/fuzz/corpus/*/; do
   name=$(basename "$corpus")
-  bin=build-fuzz/fuzz/fuzz_$name
+  bin=$build/fuzz/fuzz_$name
   [ -x "$bin" ] || { echo "$name: no target $bin" >&2; failed=1; continue; }
-  run=build-fuzz/runs/$name
+  run=$build/runs/$name
   rm -rf "$run"
   mkdir -p "$run/corpus" "$run/crashes"
   cp "$corpus"* "$run/corpus/"

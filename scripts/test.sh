@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds with warnings as errors and runs every test (windows under
-# the offscreen platform); then builds once more with the address and
-# undefined-behaviour sanitizers and runs the tests again there; last, runs
-# each fuzz target for 15 seconds on its seed corpus.
+# the offscreen platform); then builds once more with clang and the address,
+# undefined-behaviour and fuzzer-coverage instrumentation, runs the tests
+# again there with leak detection, and runs each fuzz target of that same
+# build for 15 seconds on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,15 +11,20 @@ scripts/build.sh -DHENGMU_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHENGMU_WERROR=ON -DHENGMU_SANITIZE=ON \
+# One instrumented tree serves the sanitizer test run and the fuzz targets.
+# Optimised lightly and with line tables only: the reports still name file and
+# line, and the tree builds in a fraction of the time.
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DHENGMU_WERROR=ON -DHENGMU_SANITIZE=ON \
   -DHENGMU_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)"
+cmake --build build-san -j"$(nproc)"
 # Memory errors, leaks and undefined behaviour fail the test; a system
 # library's leak would be suppressed by name in tests/sanitizer/lsan.supp. The
-# package is made and checked once, from the first build.
+# package is made and checked once, from the first build; the source checks
+# (format, layers) need no second run.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer/lsan.supp" \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E 'format_check|package_deb'
+  ctest --test-dir build-san --output-on-failure -j"$(nproc)" -E 'format_check|package_deb|layer_check|gua_table_check'
 
-# The parsers that take outside input, under libFuzzer (clang).
-scripts/fuzz.sh 15
+# The parsers that take outside input, under libFuzzer.
+scripts/fuzz.sh 15 build-san

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "base/content.h"
 #include "base/text.h"
@@ -36,17 +37,34 @@ std::string removeAll(std::string_view text, std::string_view pattern) {
 // Walks the first `maxLines` lines of a rule file (all when negative),
 // skipping those `use` refuses, and appends " name" for every item that
 // passes. Returns false when the file has no lines at all.
+// The parsed lines of a rule file, parsed again only when its text changed:
+// a report walks every file once per pillar.
+const std::vector<ShenshaRuleLine>& parsedRules(const char* file, std::vector<std::string> lines) {
+  struct Parsed {
+    std::vector<std::string> lines;
+    std::vector<ShenshaRuleLine> rules;
+  };
+  static std::map<std::string, Parsed> cache;
+  Parsed& entry = cache[file];
+  if (entry.rules.size() != lines.size() || entry.lines != lines) {
+    entry.rules.clear();
+    for (const std::string& line : lines) entry.rules.push_back(ParseShenshaRuleLine(line));
+    entry.lines = std::move(lines);
+  }
+  return entry.rules;
+}
+
 bool collect(const char* file, int maxLines, const std::function<bool(int)>& use,
              const std::function<bool(int, const ShenshaRuleItem&)>& passes, std::string& out) {
-  const std::vector<std::string> lines = ReadRuleFile(file);
-  const int n = maxLines < 0 ? static_cast<int>(lines.size()) : std::min(maxLines, static_cast<int>(lines.size()));
+  const std::vector<ShenshaRuleLine>& rules = parsedRules(file, ReadRuleFile(file));
+  const int n = maxLines < 0 ? static_cast<int>(rules.size()) : std::min(maxLines, static_cast<int>(rules.size()));
   for (int i = 0; i < n; ++i) {
     if (use && !use(i)) continue;
-    const ShenshaRuleLine rule = ParseShenshaRuleLine(lines[static_cast<std::size_t>(i)]);
+    const ShenshaRuleLine& rule = rules[static_cast<std::size_t>(i)];
     for (const auto& item : rule.Items)
       if (passes(i, item)) out += " " + rule.Name;
   }
-  return !lines.empty();
+  return !rules.empty();
 }
 
 // 披麻, 吊客 and 丧门 follow the base branch by ten, two and three places.

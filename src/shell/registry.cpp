@@ -21,6 +21,7 @@ std::string CliVerb::Usage() const {
       usage += " " + a.name;
   }
   for (const std::string& f : flags) usage += " [" + f + "]";
+  for (const CliVerbOption& o : options) usage += " [" + o.name + " " + o.value + "]";
   return usage;
 }
 

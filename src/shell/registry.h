@@ -62,6 +62,14 @@ struct CliArg {
   bool repeats = false;      // the last argument may be given any number of times (at least once)
 };
 
+// An option of one verb that takes a value and may stand anywhere among its
+// arguments: "--animal 狗" or "--animal=狗". The verb reads it with
+// CliContext::Option("animal").
+struct CliVerbOption {
+  std::string name{};   // "--animal"
+  std::string value{};  // as the usage line shows it: "鼠…猪"
+};
+
 struct CliVerb {
   std::string name{};
   std::vector<CliArg> args{};
@@ -77,8 +85,10 @@ struct CliVerb {
   // The usage line where the arguments and flags alone do not tell it;
   // empty: made from them.
   std::string usage{};
+  // Value options of this verb only (zeri --animal).
+  std::vector<CliVerbOption> options{};
 
-  // "solar Y M D [--leap]", "run CAPTION [CAPTION...]".
+  // "solar Y M D [--leap]", "run CAPTION [CAPTION...]", "zeri ... [--animal 鼠…猪]".
   std::string Usage() const;
   std::size_t MinArgs() const;
   // The most arguments the verb takes; SIZE_MAX when the last one repeats.

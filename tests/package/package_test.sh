@@ -81,4 +81,6 @@ complete_words() {
 [ "$(complete_words "$cli" lun)" = lunar ] || fail "completing lun: $(complete_words "$cli" lun)"
 [ "$(complete_words "$cli" --sex "")" = "男 女" ] || fail "completing --sex: $(complete_words "$cli" --sex "")"
 [ "$(complete_words "$cli" --vers)" = --version ] || fail "completing --vers"
+[ "$(complete_words "$cli" zeri 嫁)" = 嫁娶 ] || fail "completing zeri 嫁: $(complete_words "$cli" zeri 嫁)"
+[ "$(complete_words "$cli" zeri 嫁娶 2027-01-01 2027-12-31 --animal 狗)" = 狗 ] || fail "completing --animal"
 echo "package ok: $(basename "$deb")"

@@ -117,7 +117,12 @@ inline std::string BuiltStore() {
   return HENGMU_BIN_DIR;
 }
 inline std::string FixtureStore(const std::string& name) {
-  return std::string(HENGMU_FIXTURES_DIR) + "/" + name;
+  // Appended piece by piece: GCC 12 sees a false out-of-bounds copy in
+  // `std::string(...) + "/" + name` once this is inlined.
+  std::string path(HENGMU_FIXTURES_DIR);
+  path += '/';
+  path += name;
+  return path;
 }
 
 // What the content builder said when run on a scratch data folder: its exit

@@ -327,6 +327,7 @@ class TestMainWindow : public QObject {
       QVERIFY2(menuEntry(topMenu(w, "算命"), caption)->isEnabled(), caption);
     QVERIFY(menuEntry(topMenu(w, "工具"), "生男生女")->isEnabled());
     QVERIFY(menuEntry(topMenu(w, "工具"), "万年历法")->isEnabled());
+    QVERIFY(menuEntry(topMenu(w, "吉日"), "择吉日...")->isEnabled());
     for (const char* caption :
          {"星座详批", "星座运程", "情商解析", "星座实力", "星座名人", "身体保健", "五大建议", "星座缺陷"})
       QVERIFY2(menuEntry(topMenu(w, "星座"), caption)->isEnabled(), caption);
@@ -370,11 +371,12 @@ class TestMainWindow : public QObject {
     QVERIFY(button(0, "八字详批")->isEnabled());
     QVERIFY(button(0, "万年历法")->isEnabled());
     QVERIFY(button(3, "星座详批")->isEnabled());
+    QVERIFY(button(2, "开市吉日")->isEnabled());
+    QVERIFY(button(2, "挂匾吉日")->isEnabled());
     // Buttons that carry no command stay grey even where a menu entry of the
     // same caption works.
     QVERIFY(!button(0, "四柱八字")->isEnabled());
     QVERIFY(!button(1, "金钱卦")->isEnabled());
-    QVERIFY(!button(2, "挂匾吉日")->isEnabled());
     QVERIFY(!button(3, "星座排盘")->isEnabled());
   }
 

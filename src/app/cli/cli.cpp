@@ -52,11 +52,27 @@ void printUsage(std::ostream& os) {
 // each to the length its field allows.
 void prepareArgs(const CliVerb& verb, CliContext& ctx) {
   std::vector<std::string> args;
-  for (std::string& a : ctx.args) {
-    if (std::find(verb.flags.begin(), verb.flags.end(), a) != verb.flags.end())
+  for (std::size_t k = 0; k < ctx.args.size(); ++k) {
+    std::string& a = ctx.args[k];
+    if (std::find(verb.flags.begin(), verb.flags.end(), a) != verb.flags.end()) {
       ctx.flags.push_back(std::move(a));
-    else
+      continue;
+    }
+    // The verb's own options with a value: "--animal 狗" or "--animal=狗".
+    const auto option = std::find_if(verb.options.begin(), verb.options.end(), [&](const CliVerbOption& o) {
+      return a == o.name || a.rfind(o.name + "=", 0) == 0;
+    });
+    if (option == verb.options.end()) {
       args.push_back(std::move(a));
+      continue;
+    }
+    const std::string name = option->name.substr(2);
+    if (a.size() > option->name.size()) {
+      ctx.options[name] = a.substr(option->name.size() + 1);
+    } else {
+      if (k + 1 >= ctx.args.size()) throw CliUsageError("选项 " + option->name + " 缺少取值");
+      ctx.options[name] = ctx.args[++k];
+    }
   }
   if (args.size() < verb.MinArgs() || args.size() > verb.MaxArgs()) throw CliUsageError("用法: " + verb.Usage());
   if (verb.oneOfFlags && std::set<std::string>(ctx.flags.begin(), ctx.flags.end()).size() != 1)

@@ -41,7 +41,7 @@ std::vector<MenuItem> MainMenus() {
                                    entry("情商解析", "dxBarButton76"), entry("星座实力", "dxBarButton75"),
                                    entry("星座名人", "dxBarButton79"), entry("身体保健", "dxBarButton78"),
                                    entry("五大建议", "dxBarButton77"), entry("星座缺陷", "dxBarButton110")}));
-  menus.push_back(submenu("吉日", {entry("黄道吉日", "dxBarButton291")}));
+  menus.push_back(submenu("吉日", {entry("黄道吉日", "dxBarButton291"), entry("择吉日...", "ZeriAction")}));
   menus.push_back(submenu("民俗", {entry("打喷嚏占卜", "dxBarButton65"), entry("面热测占卜", "dxBarButton72"),
                                    entry("心惊测占卜", "dxBarButton66"), entry("犬吠测占卜", "dxBarButton67"),
                                    entry("眼跳测占卜", "dxBarButton68"), entry("耳热测占卜", "dxBarButton69"),
@@ -127,11 +127,12 @@ std::vector<TabPage> TabPages() {
                     {"金口诀", "", false},
                     {"紫微斗数", "", false},
                     {"太乙神数", "", false}}});
+  // The 24 undertakings open the good-day list on their own undertaking.
   TabPage days{"吉日", {{"黄道吉日", "", true}}};
   for (const char* c : {"开市吉日", "嫁娶吉日", "订盟吉日", "纳采吉日", "入宅吉日", "移徙吉日", "安床吉日", "动土吉日",
                         "破土吉日", "修造吉日", "上梁吉日", "竖柱吉日", "出行吉日", "求医吉日", "祭祀吉日", "祈福吉日",
                         "求嗣吉日", "安葬吉日", "立券吉日", "交易吉日", "纳财吉日", "栽种吉日", "开光吉日", "挂匾吉日"})
-    days.buttons.push_back({c, "", false});
+    days.buttons.push_back({c, "", true});
   pages.push_back(days);
   pages.push_back({"星座",
                    {{"星座详批", "RzBitBtn42", true},

@@ -97,9 +97,10 @@ void TFormHuangdao::showEvent(QShowEvent* event) {
   }
 }
 
-// The window opens on today's date and shows its entry at once.
+// The window opens on today's date (or the day it was asked to open on) and
+// shows its entry at once.
 void TFormHuangdao::FormShow() {
-  const AlmanacDateBoxes today = AlmanacBoxesOf(Today());
+  const AlmanacDateBoxes today = AlmanacBoxesOf(openOn_.value_or(Today()));
   SYear->setEditText(QString::fromStdString(today.year));
   SMonth->setEditText(QString::fromStdString(today.month));
   Sday->setEditText(QString::fromStdString(today.day));

@@ -2,6 +2,9 @@
 // entry and looks up any date the user picks or types.
 #pragma once
 
+#include <optional>
+
+#include "base/dates.h"
 #include "ui/small_window.h"
 
 class QComboBox;
@@ -18,6 +21,9 @@ class TFormHuangdao : public ui::SmallWindow {
 
  public:
   explicit TFormHuangdao(QWidget* parent = nullptr);
+  // The day the window shows when it first opens (today unless set before
+  // it is shown): the 择吉日 list opens the almanac on a day it found.
+  void OpenOn(const Date& day) { openOn_ = day; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -36,6 +42,7 @@ class TFormHuangdao : public ui::SmallWindow {
   QPlainTextEdit* Memo1;
   QPlainTextEdit* Memo2;
   bool shown_ = false;
+  std::optional<Date> openOn_;
 };
 
 // 黄道吉日 (and the input strip's 本日吉日): a fresh almanac window each time.
