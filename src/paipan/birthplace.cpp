@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "base/errors.h"
 
@@ -135,7 +136,13 @@ BirthClock ReadBirthClock(const ClockTime& clock, const std::optional<Place>& pl
     // database's Asia/Shanghai.
     b.zone = place->countryCode == "CN" ? "Asia/Shanghai" : place->zone;
     using namespace std::chrono;
-    const date::time_zone* zone = date::locate_zone(b.zone);
+    const date::time_zone* zone = nullptr;
+    try {
+      zone = date::locate_zone(b.zone);
+    } catch (const std::exception&) {
+      // A zone the system's tz database lacks (or no database at all).
+      throw Notice("系统时区资料中没有 " + b.zone + "，请改用经度");
+    }
     const date::local_seconds local{(UtcOf(clock, 0)).time_since_epoch()};
     b.utc = zone->to_sys(local, date::choose::earliest);
     // The system's compiled zone files mark summer time but do not say how

@@ -195,6 +195,15 @@ TEST(PaipanChart, PlacesNotFoundOrAmbiguousAreSaidPlainly) {
   } catch (const Notice& n) {
     EXPECT_NE(std::string(n.what()).find("乌鲁木齐市（新疆 中国）"), std::string::npos) << n.what();
   }
+  // A zone the tz database does not know is said, not a crash.
+  Place nowhere = ResolvePlace("台北");
+  nowhere.zone = "Nowhere/Invented";
+  try {
+    ReadBirthClock({2000, 1, 1, 12, 0, 0}, nowhere, 0, false);
+    FAIL() << "an unknown zone must be refused";
+  } catch (const Notice& n) {
+    EXPECT_STREQ(n.what(), "系统时区资料中没有 Nowhere/Invented，请改用经度");
+  }
   // 台北 and 香港 keep their own clocks.
   EXPECT_EQ(ResolvePlace("台北").zone, "Asia/Taipei");
   EXPECT_EQ(ResolvePlace("香港").countryCode, "HK");
