@@ -12,4 +12,5 @@
   X(Names)      /* src/names      */ \
   X(Numbers)    /* src/numbers    */ \
   X(Divination) /* src/divination */ \
-  X(Zeri)       /* src/zeri       */
+  X(Zeri)       /* src/zeri       */ \
+  X(Paipan)     /* src/paipan     */
