@@ -11,4 +11,5 @@
   X(Bazi)       /* src/bazi       */ \
   X(Names)      /* src/names      */ \
   X(Numbers)    /* src/numbers    */ \
-  X(Divination) /* src/divination */
+  X(Divination) /* src/divination */ \
+  X(Ziwei)      /* src/ziwei      */
