@@ -102,13 +102,13 @@ void ZiweiChartView::mousePressEvent(QMouseEvent* event) {
 // -------------------------------------------------------------- window ----
 
 TFrmZiwei::TFrmZiwei(QWidget* parent, const ZiweiBirth& birth, const std::string& person)
-    : SmallWindow(parent, "TFrmZiwei", QStringLiteral("紫微斗数"), QSize(660, 900)),
+    : SmallWindow(parent, "TFrmZiwei", QStringLiteral("紫微斗数"), QSize(620, 820)),
       chart_(ComputeZiweiChart(birth)),
       person_(person),
       soulReading_(SoulPalaceReading(chart_)) {
   setFont(ui::CjkFont(9));
   view_ = new ZiweiChartView(chart_, person_, this);
-  view_->setFixedSize(640, 640);
+  view_->setFixedSize(600, 600);
   RzMemo1 = new QTextBrowser(this);
   RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
   RzMemo1->setFont(ui::CjkFont(11));
