@@ -18,8 +18,16 @@
 // on and keeps the month and year of the civil day, and leaves a leap month's
 // second half in the month before. The two charts therefore part only for a
 // late-子 birth on the last day of a lunar month or in a leap month; such a
-// birth is counted on its own and does not fail the run. Any other
-// difference does: the run exits with status 1 and lists it.
+// birth is counted on its own and does not fail the run.
+//
+// The other known difference is the calendar itself. Our lunar dates come
+// from the program's table of one word per lunar year (calendar/lunar.h);
+// iztro's from an astronomical computation (lunar-javascript). On a few
+// months of the range the two put a new moon on neighbouring days, and a
+// birth on such a day has a lunar day (or month) one apart. The tool asks
+// `hengmu-cli lunar` for the date (and the next day, for late 子) and counts
+// a birth whose lunar dates differ on its own as well. Any other difference
+// fails the run: it exits with status 1 and lists it.
 
 'use strict';
 
@@ -135,12 +143,31 @@ function lateZiCase(b) {
   return (today.getMonth() < 0 && today.getDay() >= 15) || today.getMonth() !== tomorrow.getMonth();
 }
 
+function isoDate(ms) {
+  const [y, m, d] = ymd(ms);
+  return `${y}-${String(m).padStart(2, '0')}-${String(d).padStart(2, '0')}`;
+}
+
+// True when our calendar and lunar-javascript's give this day different
+// lunar dates.
+function calendarsDiffer(ms) {
+  const [y, m, d, leap] = execFileSync(cli, ['lunar', isoDate(ms)], { encoding: 'utf8' }).trim().split(' ').map(Number);
+  const l = Solar.fromYmd(...ymd(ms)).getLunar();
+  return y !== l.getYear() || m !== Math.abs(l.getMonth()) || d !== l.getDay() || (leap === 1) !== l.getMonth() < 0;
+}
+
+function calendarCase(b) {
+  return calendarsDiffer(b.ms) || (b.hour === 12 && calendarsDiffer(b.ms + DAY_MS));
+}
+
 let agree = 0;
 const known = [];
+const calendar = [];
 const unexplained = [];
 for (const b of births()) {
   const diff = differences(ours(b), reference(b));
   if (diff.length === 0) ++agree;
+  else if (calendarCase(b)) calendar.push({ b, diff });
   else (lateZiCase(b) ? known : unexplained).push({ b, diff });
 }
 
@@ -148,6 +175,8 @@ const label = (b) => `${b.date.join('-')} hour ${b.hour} ${b.sex}`;
 console.log(`iztro ${iztroVersion}, ${count} births (seed ${seed}): ${agree} agree in every field`);
 console.log(`late-子 births at a lunar month's end or in a leap month (known rule difference): ${known.length}`);
 for (const { b, diff } of known) console.log(`  ${label(b)}${verbose ? ': ' + diff.join('; ') : ''}`);
+console.log(`births on a day the two lunar calendars date differently: ${calendar.length}`);
+for (const { b, diff } of calendar) console.log(`  ${label(b)}${verbose ? ': ' + diff.join('; ') : ''}`);
 console.log(`other differences: ${unexplained.length}`);
 for (const { b, diff } of unexplained) console.log(`  ${label(b)}: ${diff.join('; ')}`);
 process.exit(unexplained.length === 0 ? 0 : 1);
