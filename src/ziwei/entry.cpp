@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "bazi/birth_entry.h"
 #include "base/errors.h"
 #include "base/text.h"
+#include "bazi/birth_entry.h"
 
 namespace hm {
 

@@ -15,8 +15,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/main_state.h"
 #include "base/text.h"
+#include "shell/main_state.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/notice.h"
