@@ -26,6 +26,8 @@ fi
 
 # The generators in tools/ use npm packages: every build generates the
 # almanac table with them, and they regenerate the committed term table.
-if [ -f tools/package-lock.json ] && [ ! -d tools/node_modules ]; then
+# A lock file newer than the last install (a package added) installs again.
+if [ -f tools/package-lock.json ] && { [ ! -d tools/node_modules ] ||
+  [ tools/package-lock.json -nt tools/node_modules/.package-lock.json ]; }; then
   (cd tools && npm ci --no-audit --no-fund --loglevel=error)
 fi

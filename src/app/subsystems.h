@@ -13,4 +13,5 @@
   X(Numbers)    /* src/numbers    */ \
   X(Divination) /* src/divination */ \
   X(Zeri)       /* src/zeri       */ \
-  X(Paipan)     /* src/paipan     */
+  X(Paipan)     /* src/paipan     */ \
+  X(Ziwei)      /* src/ziwei      */

@@ -373,6 +373,7 @@ class TestMainWindow : public QObject {
     QVERIFY(button(3, "星座详批")->isEnabled());
     QVERIFY(button(2, "开市吉日")->isEnabled());
     QVERIFY(button(2, "挂匾吉日")->isEnabled());
+    QVERIFY(button(1, "紫微斗数")->isEnabled());
     // Buttons that carry no command stay grey even where a menu entry of the
     // same caption works.
     QVERIFY(!button(0, "四柱八字")->isEnabled());

@@ -36,7 +36,7 @@ std::vector<MenuItem> MainMenus() {
   menus.push_back(
       submenu("起名", {entry("姓名详批", "dxBarButton408"), entry("姓名原理"), entry("姓氏起源", "dxBarButton289"),
                        entry("起名宝典", "dxBarButton74"), entry("三才吉凶", "dxBarButton7")}));
-  menus.push_back(submenu("周易", {entry("金钱卦", "dxBarButton416"), entry("诸葛神数")}));
+  menus.push_back(submenu("周易", {entry("金钱卦", "dxBarButton416"), entry("诸葛神数"), entry("紫微斗数")}));
   menus.push_back(submenu("星座", {entry("星座详批", "dxBarButton409"), entry("星座运程", "dxBarButton14"),
                                    entry("情商解析", "dxBarButton76"), entry("星座实力", "dxBarButton75"),
                                    entry("星座名人", "dxBarButton79"), entry("身体保健", "dxBarButton78"),
@@ -125,7 +125,7 @@ std::vector<TabPage> TabPages() {
                     {"奇门遁甲", "", false},
                     {"玄空飞星", "", false},
                     {"金口诀", "", false},
-                    {"紫微斗数", "", false},
+                    {"紫微斗数", "", true},
                     {"太乙神数", "", false}}});
   // The 24 undertakings open the good-day list on their own undertaking.
   TabPage days{"吉日", {{"黄道吉日", "", true}}};
