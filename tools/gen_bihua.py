@@ -25,15 +25,19 @@ How a character is counted:
    The residual can be negative: 王 is 玉 less one, so 王 alone is 4.
    Without kRSKangXi, kRSUnicode serves; without either, kTotalStrokes.
 4. The Kangxi residual sometimes falls short of the strokes the character
-   actually has (政 is listed under 攴 + 4, but 正 has 5 strokes); a count
-   never falls below the written strokes of the traditional form
-   (kTotalStrokes), except for a radical itself, whose Kangxi count stands
-   (龜 16).
+   actually has (政 is listed under 攴 + 4, but 正 has 5 strokes; 璐 under
+   玉 + 12, but 路 has 13). A count never falls below the written strokes of
+   the traditional form (kTotalStrokes), nor, for a character built on a
+   component of COMPONENTS, below its radical in full plus the component's
+   strokes (璐 玉5 + 路13 = 18, 潞 水4 + 13 = 17, 露 雨8 + 13 = 21, 鷺 鳥11
+   + 13 = 24), except for a radical itself, whose Kangxi count stands (龜 16).
 
 Rows: for each stroke number, the first row holds the curated characters a
 parent would choose for a name (the name-choosing window shows only that
-row); the further rows hold every other character of that count, the more
-common first (GB2312 level 1, then level 2, then the rest of GBK).
+row), and is empty where no such character has that count; the further rows
+hold every other character of that count, the more common first (GB2312
+level 1, then level 2, then the rest of GBK). No character of BLOCKED may be
+a name character.
 """
 
 import bz2
@@ -129,11 +133,37 @@ NAME_CHARACTERS = (
     # girls' names
     "婷娜娟娴婉媛嫣妍姝妙雅静淑惠颖倩佳怡悦欣馨蕊薇萱菁茜莎娇美丽艳秀芬"
     "琴诗书歌舞韵雯霏晴虹彩丹青紫翠碧蓝素洁冰凝玲珑灵巧依若可心如意"
-    "晓晗曼蔓蓓菡萌茉莉梦婕瑗琬琰璇蝶燕莺鸾凤鹤"
+    "晓晗曼蔓蓓菡萌茉莉梦婕瑗琬琰璇蝶燕莺凤鹤"
     # more common given-name characters
     "永长久新世中大小方圆平亮言行知有友朋君士民良守庭廷人力丁乃千凡上"
     "白生玄加令全羽名朵希佑甫宜尚昆昕易孟修益容璧馥颜曜鉴显蔚"
+    # the long counts, where good name characters are few
+    "麒韬赞麓骞巍颢藤蘅权欢蕴藻霁籁瓒鹭鹰灏观缵骧銮"
 )
+
+# Characters a parent would never give a child: bad or unfortunate meaning
+# (illness, death, disaster, crime, filth, vermin, insult) or simply
+# unpleasant (齉 a blocked nose, 讟 slander). None of them may stand among
+# the name characters; the generator refuses a list that has one.
+BLOCKED = (
+    "齉讟颅蛮脔驴馋尸病死亡丧葬坟墓棺殡殓鬼魔妖怪凶恶毒害杀伤残疾痛苦哀悲愁忧"
+    "惨灾祸劫贫穷贱奴婢娼妓盗贼匪奸诈骗欺辱耻罪刑狱囚犯屎尿屁粪臭脏猪狗鼠蛇蝎"
+    "蛆癌瘤痰疮疤瘫瞎聋哑瘸跛呆傻蠢笨疯癫痴蚊蝇蛊厄殇殁夭衰败废腐朽烂溃崩亏"
+    "瘟疫瘸痨瘁瘦秃癞蛀蚀霉淫秽贪婪懒惰骄吝啬嫉妒狠毒骂咒哭泣嚎寡孤鳏贬谤"
+)
+
+# A count offers a parent a choice: its row of name characters holds at
+# least this many, or it has none. Only the count 1 has fewer characters in
+# all (一 and 乙).
+MIN_NAME_ROW = 3
+
+# Components whose strokes the Kangxi residual of the characters built on
+# them gives one short (the residual of 璐, 潞, 露 and 鷺 is 12, but 路 has
+# 13 strokes), with the number of their phonetic series in Unihan (kPhonetic)
+# and their strokes.
+COMPONENTS = {
+    "路": ("826", 13),
+}
 
 MAX_NAME_ROW = 40  # a few dozen at most: the window shows the row on one line
 ROW_LENGTH = 200  # characters per further row
@@ -161,7 +191,8 @@ def radical_strokes():
 def read_unihan(fields):
     """Unihan properties by character, for the named fields only."""
     props = collections.defaultdict(dict)
-    for name in ("RadicalStrokeCounts", "IRGSources", "DictionaryIndices", "Variants", "OtherMappings"):
+    for name in ("RadicalStrokeCounts", "IRGSources", "DictionaryIndices", "DictionaryLikeData", "Variants",
+                 "OtherMappings"):
         with bz2.open(os.path.join(UNICODE_DIR, "Unihan_%s.txt.bz2" % name), "rt", encoding="utf-8") as f:
             for line in f:
                 if line.startswith("#") or not line.strip():
@@ -251,9 +282,33 @@ class Counter:
             return written, "%s %s, kTotalStrokes" % (form, why)
         count, residual, field = found
         note = "%s %s, %s %s" % (form, why, field, self.props[form][field].split()[0])
-        if residual > 0 and written is not None and written > count:
+        if residual <= 0:
+            return count, note
+        parts = self.component_floor(form, field)
+        if parts is not None and parts > count:
+            return parts, note + ", radical in full + component %d" % parts
+        if written is not None and written > count:
             return written, note + ", written strokes %d" % written
         return count, note
+
+    def component_floor(self, form, field):
+        """The radical in full plus the strokes of a component of COMPONENTS.
+
+        The Kangxi residual is sometimes one short of the component it
+        stands for: 璐 is 玉 + 路, and 路 has 13 strokes, but the residual of
+        璐 is 12. A character of the component's phonetic series (kPhonetic)
+        whose other part, beside the same radical, has the component's
+        written strokes (kRSAdobe_Japan1_6: 璐 96.4.13) is built on it."""
+        radical = self.props[form][field].split()[0].split(".")[0].rstrip("'")
+        series = {x.rstrip("*") for x in self.props[form].get("kPhonetic", "").split()}
+        for component, (number, strokes) in COMPONENTS.items():
+            if form == component or number not in series:
+                continue
+            for entry in self.props[form].get("kRSAdobe_Japan1_6", "").split():
+                rad, _, rest = entry.split("+")[2].split(".")
+                if rad == radical and int(rest) == strokes:
+                    return self.radicals[int(radical)] + strokes
+        return None
 
 
 def gb2312_rank(props, c):
@@ -277,6 +332,9 @@ def build_rows(props, counter, chars):
         if c not in chars or "kGB0" not in props.get(c, {}):
             raise SystemExit("name character %s is not a GB2312 character" % c)
         names[counter.strokes(c)].append(c)
+    blocked = sorted(set(NAME_CHARACTERS) & set(BLOCKED))
+    if blocked:
+        raise SystemExit("blocked characters among the name characters: %s" % "".join(blocked))
     rows = []
     for count in sorted(by_count):
         if count <= 0:
@@ -285,10 +343,13 @@ def build_rows(props, counter, chars):
         if len(first) > MAX_NAME_ROW:
             raise SystemExit("%d name characters of %d strokes (at most %d): %s"
                              % (len(first), count, MAX_NAME_ROW, "".join(first)))
+        if 0 < len(first) < MIN_NAME_ROW and count != 1:
+            raise SystemExit("only %d name characters of %d strokes (at least %d, or none): %s"
+                             % (len(first), count, MIN_NAME_ROW, "".join(first)))
         rest = sorted((c for c in by_count[count] if c not in seen), key=lambda c: gb2312_rank(props, c))
-        group = []
-        if first:
-            group.append("".join(first))
+        # The first row is what the name-choosing window offers: a count
+        # without name characters has an empty first row, never rare ones.
+        group = ["".join(first)]
         group += ["".join(rest[i:i + ROW_LENGTH]) for i in range(0, len(rest), ROW_LENGTH)]
         rows.append((count, len(first), group))
     return rows
@@ -299,7 +360,8 @@ def write(path, rows, total):
         out.write("# 由 %s 生成，请改工具，勿手改本表。\n" % TOOL)
         out.write("# 笔画数按姓名学：取繁体（康熙字典）字形，部首按原字计（氵4 扌4 忄4 犭4 礻5 衤6\n")
         out.write("# 月(肉)6 艹6 辶7 左阝8 右阝7，王旁作玉 5），一至十按数值计。资料来自 Unicode Unihan。\n")
-        out.write("# 每个笔画数的第一行是取名常用字（取名窗口只显示这一行），其后各行是同笔画的其他字。\n")
+        out.write("# 每个笔画数的第一行是取名常用字（取名窗口只显示这一行，没有取名用字的笔画数这一行为空），\n")
+        out.write("# 其后各行是同笔画的其他字。\n")
         out.write("# 共 %d 字，每字只在一行。\n" % total)
         out.write("hanzi\tnum\n")
         for count, named, group in rows:
@@ -313,7 +375,8 @@ def write(path, rows, total):
 
 
 def main(argv):
-    fields = {"kRSKangXi", "kRSUnicode", "kTotalStrokes", "kKangXi", "kTraditionalVariant", "kGB0"}
+    fields = {"kRSKangXi", "kRSUnicode", "kRSAdobe_Japan1_6", "kTotalStrokes", "kKangXi", "kTraditionalVariant",
+              "kGB0", "kPhonetic"}
     if len(argv) == 3 and argv[1] == "--show":
         props = read_unihan(fields)
         counter = Counter(props)

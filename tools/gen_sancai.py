@@ -2,9 +2,9 @@
 """Writes the three-talents tables of MokFile.dll (sancai and sancai2009).
 
 The grade `djc` of each of the 125 configurations (天格、人格、地格 elements,
-such as 木火土) follows from the traditional 三才配置吉凶表 of name
-numerology, encoded below as a rule; the readings are our own prose, kept in
-tools/sancai_texts.tsv (columns title, content, yy).
+such as 木火土) is taken from the published 三才配置吉凶表 of name numerology
+(PUBLISHED below, with its sources and where they differ); the readings are
+our own prose, kept in tools/sancai_texts.tsv (columns title, content, yy).
 
     tools/gen_sancai.py [DATA_DIR]       (default: data/ beside tools/)
     tools/gen_sancai.py --list           every configuration, its relations and grade
@@ -53,46 +53,102 @@ def relation(person, other):
     return MASTERED
 
 
-# Grades: 1 大吉, 2 吉, 3 中吉（半吉）, 4 吉凶参半, 5 凶多吉少, 6 凶, 7 大凶.
-GRADE_NAMES = {1: "大吉", 2: "吉", 3: "中吉", 4: "吉凶参半", 5: "凶多吉少", 6: "凶", 7: "大凶"}
+# Grades: 1 大吉, 2 吉, 3 中吉 (吉多于凶), 4 吉凶参半, 5 凶多于吉 (凶多吉少),
+# 6 凶, 7 大凶.
+GRADE_NAMES = {1: "大吉", 2: "吉", 3: "中吉", 4: "吉凶参半", 5: "凶多于吉", 6: "凶", 7: "大凶"}
+WORD_GRADES = {"大吉": 1, "吉": 2, "中吉": 3, "吉多于凶": 3, "吉凶参半": 4,
+               "凶多于吉": 5, "凶多吉少": 5, "凶": 6, "大凶": 7}
 
-# The grade by the two relations of the traditional 三才配置吉凶表: the
-# heaven-person relation (row) governs success (成功运), the person-earth
-# relation (column) foundation and health (基础运), and the table weighs the
-# second more. Its rule:
-# - 相生 in either direction and 比和 count as harmony; a name whose person
-#   grid is in 相生 with both neighbours, or in 比和 above and 相生 below, is
-#   大吉, so the five downward chains 木火土, 火土金, 土金水, 金水木, 水木火
-#   and the person fed from both sides (木火木, 土金土 ...) are all 大吉;
-# - 比和 below a harmonious heaven is 吉: one element twice or thrice is
-#   steady but one-sided;
-# - a person overcoming the heaven (人克天) with a harmonious earth is 中吉 to
-#   吉凶参半, the heaven overcoming the person (天克人) one step worse;
-# - a clash below (人克地, worse 地克人) pulls every row down, harder where
-#   heaven and person are one element (the clash strikes two of a kind);
-# - overcome from both sides (天克人 and 地克人, as 金木金 or 水火水) is 大凶.
-# The heaven-earth relation does not enter the grade.
-#
-#             地生人 人生地 人地比和 人克地 地克人
-GRADE_TABLE = [
-    [1, 1, 2, 4, 5],  # 天生人
-    [1, 1, 2, 4, 5],  # 人生天
-    [1, 1, 2, 5, 6],  # 天人比和
-    [3, 4, 4, 6, 6],  # 人克天
-    [4, 5, 5, 6, 7],  # 天克人
-]
+# The grade of a configuration is a fact of the naming books, not the outcome
+# of a rule: the 三才配置吉凶表 of the five-grid method (五格剖象法), 125 rows
+# of 天格·人格·地格 elements, as the Chinese naming references reprint it.
+# Transcribed from the printed wording and compared against four public
+# transcriptions of the same table:
+#   A  a Go table (SanCaiJiXiong, grades DaJi ... DaXiong), all 125 rows;
+#   B  a Python table in traditional characters (talent_states), 125 rows;
+#   C  a Python table in simplified characters (wuxing), 124 distinct rows:
+#      金金木 is written twice and 金金火 is missing, 水金金 is written 金金;
+#   D  the three-class lists used by many name-choosing programs
+#      (wuxing_goods / wuxing_generals / wuxing_bads): 39 大吉 and 17 中吉
+#      rows, every other row 凶.
+# A, B and C agree on every row except 金金火: A gives 大凶, B 吉 (added
+# after its other rows), C lacks it. We take 大凶, which two neighbours of the
+# same shape confirm (金金木 and 火金火 are 大凶: the person's metal melted by
+# the fire below). D's 大吉 list is exactly the 大吉 rows below and its 中吉
+# list exactly the 中吉 rows; D files the 吉, 吉多于凶 rows and 金金火 under 凶,
+# a coarser reading, not a disagreement of grade.
+PUBLISHED = """
+木木木 大吉  木木火 大吉  木木土 大吉  木木金 凶多吉少  木木水 吉多于凶
+木火木 大吉  木火火 中吉  木火土 大吉  木火金 凶多于吉  木火水 大凶
+木土木 大凶  木土火 中吉  木土土 吉    木土金 吉多于凶  木土水 大凶
+木金木 大凶  木金火 大凶  木金土 凶多于吉  木金金 大凶  木金水 大凶
+木水木 大吉  木水火 凶多于吉  木水土 凶多于吉  木水金 大吉  木水水 大吉
+火木木 大吉  火木火 大吉  火木土 大吉  火木金 凶多于吉  火木水 中吉
+火火木 大吉  火火火 中吉  火火土 大吉  火火金 大凶  火火水 大凶
+火土木 吉多于凶  火土火 大吉  火土土 大吉  火土金 大吉  火土水 吉多于凶
+火金木 大凶  火金火 大凶  火金土 吉凶参半  火金金 大凶  火金水 大凶
+火水木 凶多于吉  火水火 大凶  火水土 大凶  火水金 大凶  火水水 大凶
+土木木 中吉  土木火 中吉  土木土 凶多于吉  土木金 大凶  土木水 凶多于吉
+土火木 大吉  土火火 大吉  土火土 大吉  土火金 吉多于凶  土火水 大凶
+土土木 中吉  土土火 大吉  土土土 大吉  土土金 大吉  土土水 凶多于吉
+土金木 凶多于吉  土金火 凶多于吉  土金土 大吉  土金金 大吉  土金水 大吉
+土水木 凶多于吉  土水火 大凶  土水土 大凶  土水金 吉凶参半  土水水 大凶
+金木木 凶多于吉  金木火 凶多于吉  金木土 凶多于吉  金木金 大凶  金木水 凶多于吉
+金火木 凶多于吉  金火火 吉凶参半  金火土 吉凶参半  金火金 大凶  金火水 大凶
+金土木 中吉  金土火 大吉  金土土 大吉  金土金 大吉  金土水 吉多于凶
+金金木 大凶  金金火 大凶  金金土 大吉  金金金 中吉  金金水 中吉
+金水木 大吉  金水火 凶多于吉  金水土 吉    金水金 大吉  金水水 中吉
+水木木 大吉  水木火 大吉  水木土 大吉  水木金 凶多于吉  水木水 大吉
+水火木 中吉  水火火 大凶  水火土 凶多于吉  水火金 大凶  水火水 大凶
+水土木 大凶  水土火 中吉  水土土 中吉  水土金 中吉  水土水 大凶
+水金木 凶多于吉  水金火 凶多于吉  水金土 大吉  水金金 中吉  水金水 大吉
+水水木 大吉  水水火 大凶  水水土 大凶  水水金 大吉  水水水 中吉
+"""
 
-# Configurations whose traditional verdict is well known; the rule above
-# must agree with them.
+
+def published_grades():
+    words = PUBLISHED.split()
+    table = {}
+    for title, word in zip(words[0::2], words[1::2]):
+        if title in table:
+            raise SystemExit("三才表中 %s 出现两次" % title)
+        table[title] = WORD_GRADES[word]
+    return table
+
+
+GRADES = published_grades()
+
+# Rows whose grade is quoted the same way in every source; the table above
+# must keep them.
 KNOWN = {
     "木火土": 1, "火土金": 1, "土金水": 1, "金水木": 1, "水木火": 1,
-    "金木金": 7,
+    "木木土": 1, "火木土": 1, "水木土": 1, "金金金": 3,
+    "金木金": 7, "火水金": 7, "木金金": 7,
 }
 
 
 def grade(title):
-    heaven, person, earth = title
-    return GRADE_TABLE[relation(person, heaven)][relation(person, earth)]
+    return GRADES[title]
+
+
+# Verdict words a reading may use, and the grades they belong to: a reading
+# that names a verdict must name its own configuration's.
+VERDICT_WORDS = [
+    ("吉多于凶", {3}), ("吉凶参半", {4}), ("吉凶各半", {4}), ("凶多于吉", {5}),
+    ("凶多吉少", {5}), ("吉少凶多", {5}), ("大吉", {1}), ("中吉", {3}), ("半吉", {3}),
+    ("参半", {4}), ("各半", {4}), ("大凶", {7}), ("偏于凶", {5, 6, 7}),
+]
+
+
+def verdict_problems(title, text):
+    problems = []
+    rest = text
+    for word, grades in VERDICT_WORDS:
+        if word in rest:
+            if grade(title) not in grades:
+                problems.append("%s 的文字说“%s”，但等级是 %s" % (title, word, GRADE_NAMES[grade(title)]))
+            rest = rest.replace(word, "")
+    return problems
 
 
 def titles():
@@ -161,6 +217,7 @@ def check(texts, path):
             if ch not in content:
                 problems.append("%s content 未提到 %s" % (where, ch))
         for text in (content, yy):
+            problems += verdict_problems(title, text)
             if re.search(r"[,.;:!?()]", text):
                 problems.append("%s 含半角标点" % where)
             try:
@@ -171,12 +228,11 @@ def check(texts, path):
                 if s in seen and seen[s] != title:
                     problems.append("%s 与 %s 有同一句：%s" % (where, seen[s], s))
                 seen.setdefault(s, title)
+    if sorted(GRADES) != sorted(titles()):
+        problems.append("三才表应恰好有 125 种配置")
     for title, g in KNOWN.items():
         if grade(title) != g:
             problems.append("%s 的等级 %d 与传统判断 %d 不符" % (title, grade(title), g))
-    for h in ELEMENTS:
-        if sum(1 for t in titles() if t[0] == h and grade(t) == 1) < 2:
-            problems.append("天格为 %s 的大吉配置少于两种" % h)
     return problems
 
 
@@ -186,7 +242,7 @@ def write(data, texts):
     with open(os.path.join(folder, "sancai.tsv"), "w", encoding="utf-8", newline="\n") as out:
         out.write("# 由 tools/gen_sancai.py 生成，请改工具或 tools/sancai_texts.tsv，勿手改本表。\n")
         out.write("# 三才配置：title 为天格、人格、地格的五行；djc 为等级，1 大吉、2 吉、3 中吉、\n")
-        out.write("# 4 吉凶参半、5 凶多吉少、6 凶、7 大凶（按人格与天格、地格的生克比和定）；\n")
+        out.write("# 4 吉凶参半、5 凶多于吉、6 凶、7 大凶（取自三才配置吉凶表，见 tools/gen_sancai.py）；\n")
         out.write("# content 为解说（明文，生成内容库时加扰）。\n")
         out.write("title\tdjc\tcontent\n")
         for t in titles():

@@ -34,8 +34,8 @@ const std::map<std::string, std::string>& CaptionAliases() {
       {"手机号码", "手机号码分析"},  // tab page 算命
       {"数字分析", "更多数字分析"},
       {"QQ配对", "QQ缘分配对"},
-      // The quick-naming button has no window of its own and throws the coins.
-      {"快速起名", "金钱卦"},
+      // The quick-naming button opens the name-choosing window.
+      {"快速起名", "起名宝典"},
       {"客户服务(&S)", "客户服务"},  // the bar under the pane
       {"退出(&E)", "退出系统"},
   };

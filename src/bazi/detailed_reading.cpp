@@ -45,7 +45,7 @@ void writeReading(DetailedVariant variant, const BirthRecord& r, std::string_vie
   switch (variant) {
     case DetailedVariant::BirthInfo:
       pane.Add("");
-      pane.Add("--以上内容紧着参考---------------------------------------------");
+      pane.Add("--以上内容仅供参考---------------------------------------------");
       return;
     case DetailedVariant::BoneWeight:
       pane.Add("");
@@ -60,7 +60,7 @@ void writeReading(DetailedVariant variant, const BirthRecord& r, std::string_vie
       break;
   }
   pane.Add("");
-  pane.Add("--以上内容紧着参考----------------------------------------------------------");
+  pane.Add("--以上内容仅供参考----------------------------------------------------------");
   ScrollToTop(pane);
 }
 

@@ -10,11 +10,11 @@ namespace hm::texts {
 
 // Intelligence paragraphs (data/builtin/star_sign_iq.tsv), in the order
 // 水瓶座 白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 天秤座 天蝎座 射手座
-// 双鱼座: eleven rows, 摩羯座 has none of its own.
+// 摩羯座 双鱼座: one row for each of the twelve signs.
 struct StarSignIqEntry {
   std::string_view starSign;
   std::string_view text;
 };
-extern const StarSignIqEntry kStarSignIq[11];
+extern const StarSignIqEntry kStarSignIq[12];
 
 }  // namespace hm::texts

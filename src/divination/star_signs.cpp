@@ -12,7 +12,7 @@ namespace hm {
 namespace {
 
 const std::string kSeparator(70, '-');
-constexpr const char* kClosing = "--以上测算紧着参考----------------------------------------------------";
+constexpr const char* kClosing = "--以上测算仅供参考----------------------------------------------------";
 
 constexpr StarSignTopic kTopics[] = {StarSignTopic::Eq,     StarSignTopic::Strength, StarSignTopic::Famous,
                                      StarSignTopic::Health, StarSignTopic::Advice,   StarSignTopic::Flaws};
@@ -71,12 +71,8 @@ const char* StarSignTopicTable(StarSignTopic topic) {
 }
 
 std::string StarSignIqText(const std::string& starSign) {
-  // 摩羯座 has always been read with the 巨蟹座 paragraph, figure 90
-  // included. The paragraph is kept once, under 巨蟹座: the table refuses a
-  // text stored under two keys, and the two signs must never drift apart.
-  const std::string_view key = starSign == "摩羯座" ? std::string_view("巨蟹座") : std::string_view(starSign);
   for (const texts::StarSignIqEntry& entry : texts::kStarSignIq)
-    if (entry.starSign == key) return std::string(entry.text);
+    if (entry.starSign == starSign) return std::string(entry.text);
   return "请听下回分解!";
 }
 

@@ -55,6 +55,18 @@ int namechooseVerb(CliContext& c) {
   return 0;
 }
 
+// What 取名 shows in a memo for one stroke count: the name characters of the
+// count on one line, an empty line when the count has none.
+int namecharsVerb(CliContext& c) {
+  const int strokes = ToInt(c.args[0]);
+  try {
+    c.out << CharactersOfStrokes(strokes).value_or(std::string()) << "\n";
+  } catch (const SilentAbort&) {
+    // A failed lookup adds nothing to the memo.
+  }
+  return 0;
+}
+
 // The result memo of 确认测算; what was written before a failed lookup.
 int nametestVerb(CliContext& c) {
   Pane memo;
@@ -68,8 +80,7 @@ int nametestVerb(CliContext& c) {
 
 // The text area of the surname-origin window after one search.
 int surnameVerb(CliContext& c) {
-  if (const auto lines = SurnameOriginLines(c.args[0]))
-    for (const std::string& line : *lines) c.out << line << "\n";
+  for (const std::string& line : SurnameOriginLines(c.args[0])) c.out << line << "\n";
   return 0;
 }
 
@@ -85,6 +96,11 @@ void RegisterNamesCommands(CommandRegistry& r) {
              .args = {{.name = "SURNAME", .maxBytes = kNameFieldBytes}, {.name = "N"}},
              .summary = "取名宝典的笔画方式列表（N 为名的字数 1 或 2）",
              .run = namechooseVerb,
+             .usesStore = true});
+  r.AddVerb({.name = "namechars",
+             .args = {{.name = "STROKES"}},
+             .summary = "取名宝典“取名”列出的某一笔画数的取名用字",
+             .run = namecharsVerb,
              .usesStore = true});
   r.AddVerb({.name = "nametest",
              .args = {{.name = "SURNAME", .maxBytes = kNameFieldBytes}, {.name = "GIVEN", .maxBytes = kNameFieldBytes}},

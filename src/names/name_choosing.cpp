@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "base/content.h"
 #include "base/errors.h"
@@ -29,6 +30,23 @@ int strokesOf(std::string_view character) {
     throw SilentAbort("stroke lookup failed");
   }
 }
+
+// Whether a parent finds enough name characters of a stroke count to choose
+// from. Each count is looked up once per search.
+class FillableCounts {
+ public:
+  bool operator()(int strokes) {
+    auto [it, fresh] = known_.try_emplace(strokes, false);
+    if (fresh) {
+      const std::optional<std::string> row = CharactersOfStrokes(strokes);
+      it->second = row && Utf8Length(*row) >= kFewestNameChoices;
+    }
+    return it->second;
+  }
+
+ private:
+  std::map<int, bool> known_;
+};
 
 }  // namespace
 
@@ -72,6 +90,8 @@ std::vector<StrokeCandidate> NameStrokeCandidates(int characters, std::string_vi
     total = heaven = first + last;
   }
 
+  // A candidate that cannot be filled with name characters is no candidate.
+  FillableCounts fillable;
   std::vector<StrokeCandidate> candidates;
   for (const GridPair& pair : GoodGridPairs(heaven)) {
     if (candidates.size() == kMaxStrokeCandidates) break;
@@ -81,12 +101,14 @@ std::vector<StrokeCandidate> NameStrokeCandidates(int characters, std::string_vi
     if (characters == 1) {
       // A one-character name's earth grid borrows a stroke; its outer grid
       // is not weighed.
-      if (g1 > 0 && pair.earth == g1 + 1 && IsGoodChoosingNumber(total + g1)) candidates.push_back({g1, 0});
+      if (g1 > 0 && pair.earth == g1 + 1 && IsGoodChoosingNumber(total + g1) && fillable(g1))
+        candidates.push_back({g1, 0});
     } else {
       const int g2 = pair.earth - g1;
       const int totalGrid = total + pair.earth;
       const int outerGrid = totalGrid + 1 - pair.person;
-      if (IsGoodChoosingNumber(totalGrid) && IsGoodChoosingNumber(outerGrid) && g1 > 0 && g2 > 0)
+      if (IsGoodChoosingNumber(totalGrid) && IsGoodChoosingNumber(outerGrid) && g1 > 0 && g2 > 0 && fillable(g1) &&
+          fillable(g2))
         candidates.push_back({g1, g2});
     }
   }
@@ -115,9 +137,10 @@ void StoreNameForChoosing(std::string_view surnameField, std::string_view givenN
   std::string surname = Trim(surnameField);
   if (surname.empty()) throw Notice("姓不能为空!");
   record.Surname = std::move(surname);
-  std::string given = Trim(givenNameField);
-  if (given.empty()) throw Notice("名不能为空!");
-  record.GivenName = std::move(given);
+  // A parent looking for a name has none yet: the given name may be empty,
+  // and is stored as typed so that a later 三才吉凶 never pairs the new
+  // surname with a given name left over from someone else.
+  record.GivenName = Trim(givenNameField);
 }
 
 }  // namespace hm

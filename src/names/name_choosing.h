@@ -34,6 +34,11 @@ struct StrokeCandidate {
 inline constexpr std::size_t kMaxGridPairs = 121;
 inline constexpr std::size_t kMaxStrokeCandidates = 21;
 
+// A stroke count is offered only when its first stroke-table row holds at
+// least this many characters: a parent needs a choice, and a count without
+// name characters cannot fill a name at all.
+inline constexpr std::size_t kFewestNameChoices = 3;
+
 // True for the numbers name choosing counts as good (",1,3,5,6,7,11,...,81,").
 bool IsGoodChoosingNumber(int number);
 
@@ -45,7 +50,8 @@ bool IsGoodChoosingNumber(int number);
 std::vector<GridPair> GoodGridPairs(int heaven);
 
 // The stroke counts of a given name of `characters` (1 or 2) characters that
-// give the surname good grids. The surname is cut by GBK bytes as the grids
+// give the surname good grids, each count offering at least
+// kFewestNameChoices name characters. The surname is cut by GBK bytes as the grids
 // cut it. Throws SilentAbort when a stroke lookup fails and StoreError when
 // the configurations cannot be read.
 std::vector<StrokeCandidate> NameStrokeCandidates(int characters, std::string_view surname);
@@ -60,9 +66,9 @@ std::string CandidateEntryText(const StrokeCandidate& candidate, int characters,
 // cannot be read.
 std::optional<std::string> CharactersOfStrokes(int strokes);
 
-// The check of 起名宝典 on the main window's name fields: each trimmed field
-// must hold something and is stored at once, so an empty given name still
-// leaves the new surname in the record. Throws Notice.
+// The check of 起名宝典 on the main window's name fields: the trimmed
+// surname must hold something (Notice "姓不能为空!" otherwise, nothing
+// stored); the given name may be empty. Both are stored as typed.
 void StoreNameForChoosing(std::string_view surnameField, std::string_view givenNameField, BirthRecord& record);
 
 }  // namespace hm

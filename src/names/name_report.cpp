@@ -16,7 +16,7 @@ namespace hm {
 namespace {
 
 const std::string kSeparator(65, '-');
-constexpr const char* kClosing = "--以上测算紧着参考------------------------------------------------";
+constexpr const char* kClosing = "--以上测算仅供参考------------------------------------------------";
 
 // The grid, stroke and omen lookups end the report quietly when the store
 // fails; only the three-talents analysis lets its failure through.

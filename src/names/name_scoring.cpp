@@ -19,7 +19,7 @@ constexpr const char* kBad =
 enum class Verdict { Good, HalfGood, Bad, None };
 
 Verdict verdictOf(int number) {
-  const std::string key = "," + std::to_string(number) + ",";
+  const std::string key = "," + std::to_string(EightyOneNumber(number)) + ",";
   if (std::string_view(kGood).find(key) != std::string_view::npos) return Verdict::Good;
   if (std::string_view(kHalfGood).find(key) != std::string_view::npos) return Verdict::HalfGood;
   if (std::string_view(kBad).find(key) != std::string_view::npos) return Verdict::Bad;
@@ -27,6 +27,11 @@ Verdict verdictOf(int number) {
 }
 
 }  // namespace
+
+long long EightyOneNumber(long long number) {
+  if (number <= 81) return number;
+  return (number - 2) % 80 + 2;
+}
 
 std::string NumberVerdict(int number) {
   switch (verdictOf(number)) {
@@ -97,7 +102,7 @@ double ThreeTalentsScore(const std::string& threeTalents) {
 }
 
 std::string EightyOneText(int number, std::string_view column) {
-  ContentQuery q(ContentFile::MokFile, "select * from \"81\" where num = ? limit 1", {static_cast<long long>(number)});
+  ContentQuery q(ContentFile::MokFile, "select * from \"81\" where num = ? limit 1", {EightyOneNumber(number)});
   q.Open();
   // The column is looked up even without a row, so a misnamed column fails
   // the same way whatever the number.

@@ -5,6 +5,7 @@
 #include "base/content.h"
 #include "base/errors.h"
 #include "base/text.h"
+#include "names/name_scoring.h"
 #include "names/strokes.h"
 #include "names/three_talents.h"
 
@@ -29,7 +30,8 @@ constexpr std::size_t kTotal = 3;
 }  // namespace
 
 std::string GridNumberReading(int number) {
-  ContentQuery q(ContentFile::MokFile, "select content from namefx where num = ?", {std::to_string(number)});
+  ContentQuery q(ContentFile::MokFile, "select content from namefx where num = ?",
+                 {std::to_string(EightyOneNumber(number))});
   q.Open();
   if (q.IsEmpty()) return "无结果,请听下回分解";
   return UnscrambleText(Trim(q.Text(0))).value_or(std::string());

@@ -13,12 +13,12 @@ std::vector<std::string> StoredSurnames() {
   return surnames;
 }
 
-std::optional<std::vector<std::string>> SurnameOriginLines(std::string_view typed) {
+std::vector<std::string> SurnameOriginLines(std::string_view typed) {
   const std::string surname = Trim(typed);
   if (surname.empty()) return std::vector<std::string>{};
   ContentQuery q(ContentFile::MokBirth, "select * from xing where xingl = ?", {surname});
   q.Open();
-  if (q.IsEmpty()) return std::nullopt;
+  if (q.IsEmpty()) return {"未收录“" + surname + "”姓的资料"};
   return SplitLines(Trim(q.Text("intro")));
 }
 

@@ -2,7 +2,6 @@
 // text of one of them.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +16,9 @@ std::vector<std::string> StoredSurnames();
 //   - an empty text (after trimming) clears it: no lines;
 //   - a stored surname: its origin, trimmed of surrounding blanks and line
 //     breaks, one line per line;
-//   - any other text: nothing, the area keeps what it showed.
+//   - any other text: the one line 未收录“TEXT”姓的资料, so the reader never
+//     takes the previous surname's text for an answer.
 // Throws StoreError: the window lets a store failure reach the error box.
-std::optional<std::vector<std::string>> SurnameOriginLines(std::string_view typed);
+std::vector<std::string> SurnameOriginLines(std::string_view typed);
 
 }  // namespace hm

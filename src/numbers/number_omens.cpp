@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/errors.h"
+#include "names/name_scoring.h"
 
 namespace hm {
 
@@ -47,8 +48,8 @@ struct OmenRow {
 
 using T = PersonalityType;
 
-// The eighty-one numbers (八十一数理) by remainder: a multiple of 81 reads
-// row 0, every other number the row of what is left over.
+// The eighty-one numbers (八十一数理), row k holding the verse of the number
+// k + 1.
 constexpr std::array<OmenRow, 81> kRows = {{
     {"大展鸿图，信用得固，名利双收，可获成功", "吉", T::Intuitive},        // 0
     {"根基不固，摇摇欲坠，一盛一衰，劳而无获", "凶", T::Independent},      // 1
@@ -63,19 +64,19 @@ constexpr std::array<OmenRow, 81> kRows = {{
     {"草木逢春，枝叶沾露，稳健着实，必得人望", "吉", T::Independent},      // 10
     {"薄弱无力，孤立无援，外祥内苦，谋事难成", "凶", T::Dreamer},          // 11
     {"天赋吉运，能得人望，善用智慧，必获成功", "吉", T::SelfGiving},       // 12
-    {"忍得若难，必有后福，是成是败，惟靠紧毅", "凶", T::Practical},        // 13
+    {"忍得苦难，必有后福，是成是败，惟靠坚毅", "凶", T::Practical},        // 13
     {"谦恭做事，外得人和，大事成就，一门兴隆", "吉", T::Reserved},         // 14
     {"能获众望，成就大业，名利双收，盟主四方", "吉", T::Bold},             // 15
     {"排除万难，有贵人助，把握时机，可得成功", "吉", T::Guarded},          // 16
     {"经商做事，顺利昌隆，如能慎始，百事亨通", "吉", T::Curious},          // 17
     {"成功虽早，慎防亏空，内外不合，障碍重重", "凶", T::Intuitive},        // 18
-    {"智商志大，历尽艰难，焦心忧劳，进得两难", "凶", T::Independent},      // 19
+    {"智高志大，历尽艰难，焦心忧劳，进退两难", "凶", T::Independent},      // 19
     {"先历困苦，后得幸福，霜雪梅花，春来怒放", "吉", T::Dreamer},          // 20
     {"秋草逢霜，怀才不遇，忧愁怨苦，事不如意", "凶", T::SelfGiving},       // 21
     {"旭日升天，名显四方，渐次进展，终成大业", "吉", T::Practical},        // 22
-    {"绵绣前程，须靠自力，多用智谋，能奏大功", "吉", T::Reserved},         // 23
+    {"锦绣前程，须靠自力，多用智谋，能奏大功", "吉", T::Reserved},         // 23
     {"天时地利，只欠人和，讲信修睦，即可成功", "吉", T::Bold},             // 24
-    {"波澜起伏，千变万化，凌架万难，必可成功", "凶", T::Curious},          // 25
+    {"波澜起伏，千变万化，凌驾万难，必可成功", "凶", T::Curious},          // 25
     {"一成一败，一盛一衰，惟靠谨慎，可守成功", "凶带吉", T::Intuitive},    // 26
     {"鱼临旱地，难逃恶运，此数大凶，不如更名", "凶", T::Curious},          // 27
     {"如龙得云，青云直上，智谋奋进，才略奏功", "吉", T::Intuitive},        // 28
@@ -85,7 +86,7 @@ constexpr std::array<OmenRow, 81> kRows = {{
     {"意气用事，人和必失，如能慎始，必可昌隆", "吉", T::Practical},        // 32
     {"灾难不绝，难望成功，此数大凶，不如更名", "凶", T::Reserved},         // 33
     {"中吉之数，进退保守，生意安稳，成就普通", "吉", T::Bold},             // 34
-    {"波澜得叠，常陷穷困，动不如静，有才无命", "凶", T::Curious},          // 35
+    {"波澜重叠，常陷穷困，动不如静，有才无命", "凶", T::Curious},          // 35
     {"逢凶化吉，吉人天相，风调雨顺，生意兴隆", "吉", T::Intuitive},        // 36
     {"名虽可得，利则难获，艺界发展，可望成功", "凶带吉", T::Independent},  // 37
     {"云开见月，虽有劳碌，光明坦途，指日可望", "吉", T::Dreamer},          // 38
@@ -115,16 +116,16 @@ constexpr std::array<OmenRow, 81> kRows = {{
     {"万物化育，繁荣之象，专心一意，必能成功", "吉", T::SelfGiving},       // 62
     {"见异思迁，十九不成，徒劳无功，不如更名", "凶", T::Practical},        // 63
     {"吉运自来，能享盛名，把握时机，必获成功", "吉", T::Reserved},         // 64
-    {"黑夜温长，进退维谷，内外不和，信用缺乏", "凶", T::Bold},             // 65
+    {"黑夜漫长，进退维谷，内外不和，信用缺乏", "凶", T::Bold},             // 65
     {"独营事业，事事如意，功成名就，富贵自来", "吉", T::Curious},          // 66
-    {"思虎虑周祥，计书力行，不失先机，可望成功", "吉", T::Reserved},       // 67
+    {"思虑周详，计划力行，不失先机，可望成功", "吉", T::Reserved},         // 67
     {"动摇不安，常陷逆境，不得时运，难得利润", "凶", T::Bold},             // 68
     {"惨淡经营，难免贫困，此数不吉，最好改名", "凶", T::Guarded},          // 69
     {"吉凶参半，惟赖勇气，贯彻力行，始可成功", "吉带凶", T::Curious},      // 70
     {"利害混集，凶多吉少，得而复失，难以安顺", "凶", T::Intuitive},        // 71
     {"安乐自来，自然吉祥，力行不懈，终必成功", "吉", T::Independent},      // 72
     {"利不及费，坐食山空，如无章法，难望成功", "凶", T::Independent},      // 73
-    {"吉中带凶，欲速不达，进不如守，可保安祥", "吉带凶", T::Dreamer},      // 74
+    {"吉中带凶，欲速不达，进不如守，可保安详", "吉带凶", T::Dreamer},      // 74
     {"此数大凶，破产之象，宜速改名，以避厄运", "凶", T::SelfGiving},       // 75
     {"先苦后甘，先甜后苦，如能守成，不致失败", "吉带凶", T::Practical},    // 76
     {"有得有失，华而不实，须防劫财，始保安顺", "吉带凶", T::Reserved},     // 77
@@ -153,10 +154,10 @@ const std::array<std::string, 81>& NumberOmenTable() {
 }
 
 std::string NumberOmenText(std::int64_t number) {
-  // C++ keeps the dividend's sign in the remainder: -5 % 81 is -5.
-  const std::int64_t remainder = number % 81;
-  if (remainder < 0) return std::string(kNumberOmenFallback);
-  return NumberOmenTable()[static_cast<std::size_t>(remainder)];
+  // Past 81 the verses start again at 2, as the naming books count them.
+  const long long reading = EightyOneNumber(number);
+  if (reading < 1) return std::string(kNumberOmenFallback);
+  return NumberOmenTable()[static_cast<std::size_t>(reading - 1)];
 }
 
 std::string NumberOmenText(std::string_view numberText) {

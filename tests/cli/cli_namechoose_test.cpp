@@ -25,8 +25,12 @@ TEST(CliNames, PrintWhatTheWindowsShow) {
     std::string out;
   } cases[] = {
       // Two-character names as listed when the window opens ...
-      {{"namechoose", "高", "2"},
-       "第一字:3画 第二字:2画\n第一字:3画 第二字:32画\n第一字:13画 第二字:22画\n第一字:23画 第二字:12画\n"},
+      {{"namechoose", "高", "2"}, "第一字:3画 第二字:2画\n第一字:13画 第二字:22画\n第一字:23画 第二字:12画\n"},
+      // What 取名 shows for a count: its name characters, an empty line for
+      // a count without a row.
+      {{"namechars", "22"}, "骁懿鉴\n"},
+      {{"namechars", "3"}, "子川三\n"},
+      {{"namechars", "32"}, "\n"},
       // ... one-character names as listed after 一个字名 is clicked.
       {{"namechoose", "高", "1"}, "名1字:14画\n"},
       {{"namechoose", "林", "2"}, ""},
@@ -38,7 +42,8 @@ TEST(CliNames, PrintWhatTheWindowsShow) {
       {{"nametest", "高", " "}, ""},
       {{"surname", " 张 "}, "张姓出自黄帝之孙挥。\n挥造弓矢，受封于张。\n"},
       {{"surname", "O'Neil"}, "O'Neil 是带撇号的姓。\n"},
-      {{"surname", "钱"}, ""},
+      {{"surname", "钱"}, "未收录“钱”姓的资料\n"},
+      {{"surname", "xyz"}, "未收录“xyz”姓的资料\n"},
   };
   for (const auto& c : cases) {
     const CliResult r = run(c.args);

@@ -80,7 +80,7 @@ TEST(CliNames, NameReportPrintsTheWholeReport) {
                 sep +
                 "\n"
                 "\n"
-                "--以上测算紧着参考------------------------------------------------\n");
+                "--以上测算仅供参考------------------------------------------------\n");
 }
 
 TEST(CliNames, ThreeTalentsAfterTheReportReadsTheStoredName) {

@@ -33,12 +33,12 @@ TEST(CliNumbers, PrintTheNumberAndItsThreeResults) {
     std::vector<std::string> args;
     std::string out;
   } cases[] = {
-      {"qq 81", {"qq", "81"}, "81\n" + kRow0},
-      {"qq 0", {"qq", "0"}, "0\n" + kRow0},
-      {"number 123456789", {"number", "123456789"}, "123456789\n" + kRow72},
-      {"number trimmed", {"number", " 162 "}, "162\n" + kRow0},
+      {"qq 1 reads its own verse", {"qq", "1"}, "1\n" + kRow0},
+      {"qq 0 has no verse", {"qq", "0"}, "0\n\n\n对不起,此号不在分解之类。\n"},
+      {"number 73", {"number", "73"}, "73\n" + kRow72},
+      {"number trimmed, 153 reads as 73", {"number", " 153 "}, "153\n" + kRow72},
       {"pasted negative number", {"number", "-3"}, "-3\n\n\n对不起,此号不在分解之类。\n"},
-      {"qq cut to 18 characters", {"qq", "99999999999999999912"}, "999999999999999999\n" + kRow0},
+      {"qq cut to 18 characters", {"qq", "10000000000000007312"}, "100000000000000073\n" + kRow72},
       {"mobile key 78", {"mobile", "13912345678"}, "13912345678\n" + kRow78},
       {"mobile cut to 11 characters", {"mobile", "1391234567899"}, "13912345678\n" + kRow78},
       {"mobile of ten digits", {"mobile", "1380000558"}, "1380000558\n" + kRow78},

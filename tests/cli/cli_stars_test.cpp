@@ -52,7 +52,7 @@ TEST(CliStars, StarSignReportPrintsTheWholeReport) {
                 "【星座缺陷】:\n"
                 "金牛座的缺陷：固执，认死理。\n"
                 "\n"
-                "--以上测算紧着参考----------------------------------------------------\n");
+                "--以上测算仅供参考----------------------------------------------------\n");
 }
 
 TEST(CliStars, IntelligenceReadingTakesTheStarSignTheNameReportStored) {

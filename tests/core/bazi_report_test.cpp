@@ -192,7 +192,7 @@ TEST_F(BaziReportTest, BirthInformationReading) {
       "",
       "八字五行个数：金:占0个 0, 木:占1个 0.125, 水:占3个 0.375, 火:占2个 0.25, 土:占2个 0.25.",
       "",
-      "--以上内容紧着参考---------------------------------------------",
+      "--以上内容仅供参考---------------------------------------------",
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(state_->pane.ScrollRequests(), 0);
@@ -200,7 +200,7 @@ TEST_F(BaziReportTest, BirthInformationReading) {
 }
 
 TEST_F(BaziReportTest, BoneWeightAndBloodTypeReadings) {
-  const std::string closing = "--以上内容紧着参考----------------------------------------------------------";
+  const std::string closing = "--以上内容仅供参考----------------------------------------------------------";
   auto lines = run("称骨算命", "2000", "1", "1");
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(

@@ -22,7 +22,7 @@ const std::string kSep(70, '-');
 const char* const kCancerIq =
     "智商： "
     "90。一般都不了解自己的个性，可能被天生的慈爱及敏感遮住了眼睛。事实上，可能你的想像力非常地丰富，你应该是个聪"
-    "明人。只不过整天用错地方，将自己的智慧运用很得不适当，可能被自己的本能反应搞到受伤害。";
+    "明人。只不过整天用错地方，将自己的智慧运用得很不适当，可能被自己的本能反应搞到受伤害。";
 
 // The six topic texts of 金牛座 as the fixture store gives them: markers and
 // outer blanks gone, the upper-case marker kept, no 星座名人 row.
@@ -61,7 +61,7 @@ TEST(StarSignIq, EverySignOpensWithItsFigureInThreePlaces) {
   } cases[] = {
       {"水瓶座", "智商：102。"}, {"白羊座", "智商： 80。"}, {"金牛座", "智商：110。"}, {"双子座", "智商：130。"},
       {"巨蟹座", "智商： 90。"}, {"狮子座", "智商：100。"}, {"处女座", "智商：105。"}, {"天秤座", "智商： 95。"},
-      {"天蝎座", "智商：120。"}, {"射手座", "智商：125。"}, {"摩羯座", "智商： 90。"}, {"双鱼座", "智商： 75。 "},
+      {"天蝎座", "智商：120。"}, {"射手座", "智商：125。"}, {"摩羯座", "智商：115。"}, {"双鱼座", "智商： 75。 "},
   };
   for (const auto& c : cases) {
     const std::string text = StarSignIqText(c.sign);
@@ -82,11 +82,16 @@ TEST(StarSignIq, QuotedParagraphsAndTheNoMatchText) {
        "聪明这件事不是你自己决定，而是别人的认为。别人会由你做事的结果，来断定你是否真的聪明。"},
       {"双鱼座 keeps the blank after the figure", "双鱼座",
        "智商： 75。 "
-       "你是再聪明也有限呀，因为你多数会为人着想，对自己有利的事就多数不去做，一遇到问题或者挑战，都会找籍口逃避。不知"
+       "你是再聪明也有限呀，因为你多数会为人着想，对自己有利的事就多数不去做，一遇到问题或者挑战，都会找借口逃避。不知"
        "道是"
        "因为想不到办法去解决，还是根本就知道自己没什么智慧，所以懒得再去浪费脑汁。"},
       {"巨蟹座", "巨蟹座", kCancerIq},
-      {"摩羯座 reads the 巨蟹座 paragraph", "摩羯座", kCancerIq},
+      {"摩羯座 reads its own paragraph, not 巨蟹座's", "摩羯座",
+       "智商：115。你的聪明不张扬，却最经得起时间考验。你习惯先把目标想清楚，再一级一级往上爬，每一步都算得明白，很少做"
+       "白"
+       "费力气的事。别人只有三分钟热度的时候，你已经默默坚持了好几年。只是你太相信规矩和经验，不肯去试新的路子，有时把"
+       "自己"
+       "困在稳妥里，错过了灵光一闪的机会。"},
       {"empty name", "", "请听下回分解!"},
       {"part of a name", "摩羯", "请听下回分解!"},
       {"a name with a trailing blank", "金牛座 ", "请听下回分解!"},
@@ -148,7 +153,7 @@ TEST_F(StarSignTest, ReportLayout) {
       "【星座缺陷】:",
       kTaurusFlaws,
       "",
-      "--以上测算紧着参考----------------------------------------------------",
+      "--以上测算仅供参考----------------------------------------------------",
   };
   EXPECT_EQ(s.pane.Lines(), expected);
   EXPECT_TRUE(s.pane.Visible());
@@ -212,14 +217,15 @@ TEST_F(StarSignTest, ReadingsOfTheStoredPerson) {
   EXPECT_TRUE(StarSignIqText("金牛座").starts_with("智商：110。"));
 }
 
-TEST_F(StarSignTest, CapricornGetsTheCancerParagraph) {
+TEST_F(StarSignTest, CapricornGetsItsOwnParagraph) {
   MainState s;  // the strip's defaults: 1980-1-1, 摩羯座
   s.fields.NameA = "王";
   s.fields.NameB = "明";
   s.Run("星座详批");
   s.Run("星座运程");
   EXPECT_EQ(s.pane.Lines(), (std::vector<std::string>{"王明,您的星座为摩羯座,经系统分析如下:", "", "",
-                                                      std::string("    ") + kCancerIq}));
+                                                      std::string("    ") + StarSignIqText("摩羯座")}));
+  EXPECT_NE(StarSignIqText("摩羯座"), kCancerIq);
 }
 
 TEST_F(StarSignTest, WithoutAStoredPersonNothingHappensButTwoStillScroll) {

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/content.h"
 #include "base/text.h"
+#include "names/name_choosing.h"
 #include "names/strokes.h"
 #include "support/test_support.h"
 
@@ -89,6 +93,12 @@ TEST_F(BihuaContentTest, GivenNameCharactersCountRadicalsInFull) {
       {"远", 17, "遠, 辶 as 辵 7"},
       {"阳", 17, "陽, left 阝 as 阜 8"},
       {"云", 12, "雲, the cloud of a name"},
+      // Kangxi gives these 12 for the 路 beside the radical, one short of 路.
+      {"璐", 18, "玉 5 + 路 13"},
+      {"潞", 17, "水 4 + 路 13"},
+      {"露", 21, "雨 8 + 路 13"},
+      {"鹭", 24, "鷺, 鳥 11 + 路 13"},
+      {"路", 13, "the component itself"},
   };
   expectStrokes(std::begin(cases), std::end(cases));
 }
@@ -132,6 +142,65 @@ TEST_F(BihuaContentTest, FirstRowOfACountOffersNameCharacters) {
     std::string first = Trim(q.Text(0));
     EXPECT_NE(first.find(c.nameCharacter), std::string::npos) << c.num << ": " << first;
     EXPECT_LE(Utf8Length(first), 40u) << c.num << ": " << first;
+  }
+}
+
+// The characters the stroke-table generator keeps out of the name rows.
+std::vector<std::string> blockedCharacters() {
+  std::ifstream in(fs::path(HENGMU_SOURCE_DIR) / "tools" / "gen_bihua.py");
+  std::string line, quoted;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("BLOCKED = (", 0) == 0) {
+      inside = true;
+      continue;
+    }
+    if (!inside) continue;
+    if (line == ")") break;
+    const std::size_t open = line.find('"'), close = line.rfind('"');
+    if (open != std::string::npos && close > open) quoted += line.substr(open + 1, close - open - 1);
+  }
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < quoted.size();) {
+    const auto c = static_cast<unsigned char>(quoted[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    out.push_back(quoted.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+// A parent is never offered 齉 (a blocked nose) or 讟 (slander): no blocked
+// character stands in the first row of any count, and a count without name
+// characters has an empty first row instead of its rare characters.
+TEST_F(BihuaContentTest, FirstRowsHoldNoBlockedCharacter) {
+  const std::vector<std::string> blocked = blockedCharacters();
+  ASSERT_GT(blocked.size(), 100u);
+  for (const char* c : {"齉", "讟", "颅", "蛮", "脔", "驴", "馋", "尸", "病", "死"})
+    EXPECT_NE(std::find(blocked.begin(), blocked.end(), c), blocked.end()) << c;
+  for (int strokes = 1; strokes <= 64; ++strokes) {
+    const std::optional<std::string> row = CharactersOfStrokes(strokes);
+    if (!row) continue;
+    for (const std::string& c : blocked) EXPECT_EQ(row->find(c), std::string::npos) << strokes << ": " << c;
+    EXPECT_TRUE(row->empty() || Utf8Length(*row) >= kFewestNameChoices || strokes == 1) << strokes << ": " << *row;
+  }
+  for (int strokes : {26, 36}) EXPECT_EQ(CharactersOfStrokes(strokes), "") << strokes;
+}
+
+// For the twenty commonest surnames every pair the search lists can be
+// filled: both counts offer at least three name characters.
+TEST_F(BihuaContentTest, CommonSurnamesAreOfferedOnlyFillablePairs) {
+  for (const char* surname : {"王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周",
+                              "徐", "孙", "马", "朱", "胡", "郭", "何", "林", "高", "罗"}) {
+    for (int characters : {1, 2}) {
+      const std::vector<StrokeCandidate> candidates = NameStrokeCandidates(characters, surname);
+      for (const StrokeCandidate& c : candidates) {
+        EXPECT_GE(Utf8Length(CharactersOfStrokes(c.first).value_or("")), 3u) << surname << " " << c.first;
+        if (characters == 2) {
+          EXPECT_GE(Utf8Length(CharactersOfStrokes(c.second).value_or("")), 3u) << surname << " " << c.second;
+        }
+      }
+    }
   }
 }
 

@@ -102,15 +102,16 @@ TEST_F(NameChoosingTest, CandidatesOfSurnames) {
     int characters;
     std::vector<StrokeCandidate> expected;
   } cases[] = {
-      // 10 strokes: heaven 11 木, so person 火 and earth 土.
-      {"高", 2, {{3, 2}, {3, 32}, {13, 22}, {23, 12}}},
+      // 10 strokes: heaven 11 木, so person 火 and earth 土. (3, 32) would
+      // qualify but has no characters of 32 strokes to fill it.
+      {"高", 2, {{3, 2}, {13, 22}, {23, 12}}},
       // 14 has an outer grid of 2, which a one-character name never weighs.
       {"高", 1, {{14, 0}}},
-      {" 高 ", 2, {{3, 2}, {3, 32}, {13, 22}, {23, 12}}},
+      {" 高 ", 2, {{3, 2}, {13, 22}, {23, 12}}},
       // Two characters, 15 + 17: heaven 32 木 with no borrowed stroke, the
       // person grid built on 阳 alone; (16, 0) from person 33 and earth 16 is
-      // left out.
-      {"欧阳", 2, {{6, 29}, {7, 8}, {16, 19}}},
+      // left out, and so is (6, 29): nothing has 29 strokes.
+      {"欧阳", 2, {{7, 8}, {16, 19}}},
       {"欧阳", 1, {}},
       // 8 strokes: heaven 9 水, which has no first-grade row.
       {"林", 2, {}},
@@ -121,11 +122,16 @@ TEST_F(NameChoosingTest, CandidatesOfSurnames) {
 }
 
 TEST_F(NameChoosingTest, CandidatesStopAt21KeepingTheFirst) {
-  // 丁, 2 strokes: heaven 3 火 with 121 pairs, 26 of which qualify.
+  // 丁, 2 strokes: heaven 3 火 with 121 pairs; 27 qualify, 23 of them with
+  // characters for both counts (none has 29 or 32 strokes).
   const std::vector<StrokeCandidate> candidates = NameStrokeCandidates(2, "丁");
   ASSERT_EQ(candidates.size(), kMaxStrokeCandidates);
   EXPECT_EQ(candidates.front(), (StrokeCandidate{9, 2}));
-  EXPECT_EQ(candidates.back(), (StrokeCandidate{21, 12}));
+  EXPECT_EQ(candidates.back(), (StrokeCandidate{4, 31}));
+  for (const StrokeCandidate& c : candidates) {
+    EXPECT_NE(c.first, 29);
+    EXPECT_NE(c.second, 32);
+  }
 }
 
 TEST_F(NameChoosingTest, FailedStrokeLookupEndsTheSearchQuietly) {
@@ -135,7 +141,7 @@ TEST_F(NameChoosingTest, FailedStrokeLookupEndsTheSearchQuietly) {
 
 TEST_F(NameChoosingTest, CharactersOfAStrokeCount) {
   EXPECT_EQ(CharactersOfStrokes(3), "子川三");  // stored with blanks around
-  EXPECT_EQ(CharactersOfStrokes(10), "高唐");
+  EXPECT_EQ(CharactersOfStrokes(10), "高唐恩");
   EXPECT_EQ(CharactersOfStrokes(32), std::nullopt);
   useEmptyStore();
   EXPECT_THROW(CharactersOfStrokes(3), SilentAbort);
@@ -207,7 +213,8 @@ TEST_F(NameChoosingTest, FailedLookupKeepsWhatTheMemoShows) {
   EXPECT_EQ(memo.Lines().size(), 4u);  // untouched
 }
 
-TEST_F(NameChoosingTest, OpeningChecksAndStoresEachNameAtOnce) {
+// A parent choosing a name has only the surname: the given name may be empty.
+TEST_F(NameChoosingTest, OpeningNeedsOnlyTheSurname) {
   struct Case {
     const char* surname;
     const char* given;
@@ -216,7 +223,8 @@ TEST_F(NameChoosingTest, OpeningChecksAndStoresEachNameAtOnce) {
     const char* storedGiven;
   } cases[] = {
       {"  ", "文心", "姓不能为空!", "王", "明"},
-      {" 高 ", "", "名不能为空!", "高", "明"},
+      {" 高 ", "", nullptr, "高", ""},
+      {"高", "  ", nullptr, "高", ""},
       {"高", " 文心 ", nullptr, "高", "文心"},
   };
   for (const Case& c : cases) {

@@ -78,7 +78,17 @@ TEST(NameScoring, EveryNumberFrom1To81HasExactlyOneVerdict) {
   EXPECT_EQ(good, 32);
   EXPECT_EQ(halfGood, 14);
   EXPECT_EQ(bad, 35);
-  for (int n : {0, -1, 82, 96, 810}) EXPECT_EQ(NumberVerdict(n), "") << n;
+  for (int n : {0, -1, -82}) EXPECT_EQ(NumberVerdict(n), "") << n;
+  // Above 81 a number loses 80 until it is 81 or less.
+  const struct {
+    int number;
+    int readsAs;
+  } folded[] = {{82, 2}, {84, 4}, {96, 16}, {161, 81}, {162, 2}, {810, 10}};
+  for (const auto& f : folded) {
+    EXPECT_EQ(EightyOneNumber(f.number), f.readsAs) << f.number;
+    EXPECT_EQ(NumberVerdict(f.number), NumberVerdict(f.readsAs)) << f.number;
+  }
+  for (int n : {-5, 0, 1, 81}) EXPECT_EQ(EightyOneNumber(n), n) << n;
   const struct {
     int number;
     const char* verdict;
@@ -96,7 +106,8 @@ TEST(NameScoring, GridPointsByVerdictAndKind) {
       {1, GridKind::Person, 30},    {1, GridKind::Total, 20},  {6, GridKind::Heaven, 8.5},
       {17, GridKind::Person, 25.5}, {75, GridKind::Total, 17}, {2, GridKind::Outer, 7},
       {12, GridKind::Person, 21},   {80, GridKind::Total, 14}, {0, GridKind::Heaven, 0},
-      {84, GridKind::Person, 0},    {-5, GridKind::Total, 0},  {1, static_cast<GridKind>(7), 0},
+      {84, GridKind::Person, 21},   {-5, GridKind::Total, 0},  {1, static_cast<GridKind>(7), 0},
+      {161, GridKind::Total, 20},   {96, GridKind::Outer, 10},
   };
   for (const auto& c : cases)
     EXPECT_EQ(GridScore(c.number, c.kind), c.points) << c.number << " kind " << static_cast<int>(c.kind);
@@ -118,9 +129,12 @@ TEST_F(NameReportTest, ThreeTalentsPointsByGrade) {
 TEST_F(NameReportTest, EightyOneTextIsAsStoredOrOneBlank) {
   EXPECT_EQ(EightyOneText(13, "yy"), "智谋超群，博学多才。 ");
   EXPECT_EQ(EightyOneText(13, "jx"), "（吉）");
+  // Above 81 the row of the number less 80: 96 reads 16, 84 reads 4.
   EXPECT_EQ(EightyOneText(96, "jx"), "（吉）");
-  EXPECT_EQ(EightyOneText(84, "yy"), " ");
-  EXPECT_EQ(EightyOneText(84, "jx"), " ");
+  EXPECT_EQ(EightyOneText(84, "yy"), "四数破败，凶变难测。");
+  EXPECT_EQ(EightyOneText(84, "jx"), "（凶）");
+  EXPECT_EQ(EightyOneText(7, "yy"), " ");
+  EXPECT_EQ(EightyOneText(0, "jx"), " ");
   EXPECT_THROW(EightyOneText(13, "content"), StoreError);
 }
 
@@ -191,7 +205,7 @@ TEST_F(NameReportTest, NameWithEveryGridGoodTotals100InTheFullLayout) {
                 kSep +
                 "\n"
                 "\n"
-                "--以上测算紧着参考------------------------------------------------\n");
+                "--以上测算仅供参考------------------------------------------------\n");
   EXPECT_TRUE(s.pane.Visible());
   EXPECT_EQ(s.pane.ScrollRequests(), 1);
   // The entry step stored the person as the other readings expect it.
@@ -224,17 +238,17 @@ TEST_F(NameReportTest, PointsVerdictsAndOmensOfOtherNames) {
        {{"地格: 17 半吉 得分(总分10)：8.5,", "人格: 12 凶 得分(总分30)：21,", "总格: 24 吉 得分(总分20)：20,",
          "外格: 13 吉 得分(总分10)：10,", "三才: 金木金得分(总分20)：16,", "综合总分: 85.5."},
         {"智谋超群，博学多才。 （吉）", "", kSep, "",
-         "--以上测算紧着参考------------------------------------------------"}}},
-      {"grids above 81 without a row of their own",
+         "--以上测算仅供参考------------------------------------------------"}}},
+      {"grids of 84 read as 4 for verdict, points and omen",
        "龘",
        "齉",
-       {{"人格: 84  得分(总分30)：0,", "总格: 84  得分(总分20)：0,", "外格: 2 凶 得分(总分10)：7,",
-         "三才: 水火金得分(总分20)：-1,", "综合总分: 24.5."},
-        {heading("总格", 84, totalTail), "", "  ", ""}}},
-      {"grids above 81 with a row of their own",
+       {{"人格: 84 凶 得分(总分30)：21,", "总格: 84 凶 得分(总分20)：14,", "外格: 2 凶 得分(总分10)：7,",
+         "三才: 水火金得分(总分20)：-1,", "综合总分: 59.5."},
+        {heading("总格", 84, totalTail), "", "四数破败，凶变难测。（凶）", ""}}},
+      {"a total of 96 reads as 16",
        "龘",
        "龘",
-       {{"总格: 96  得分(总分20)：0,"}, {heading("总格", 96, totalTail), "", "数过八十一，还本归元。（吉）", ""}}},
+       {{"总格: 96 吉 得分(总分20)：20,"}, {heading("总格", 96, totalTail), "", "厚重载德，安富尊荣。（吉）", ""}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

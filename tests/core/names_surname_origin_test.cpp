@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@
 namespace hm {
 namespace {
 
-using Lines = std::optional<std::vector<std::string>>;
+using Lines = std::vector<std::string>;
 
 class SurnameOriginTest : public ::testing::Test {
  protected:
@@ -33,8 +32,9 @@ TEST_F(SurnameOriginTest, SearchOfATypedText) {
       {"typed with blanks", "  张 ", zhang},
       {"two characters", "欧阳", std::vector<std::string>{"欧阳姓出自越王无疆之后。"}},
       {"a quote in the surname", "O'Neil", std::vector<std::string>{"O'Neil 是带撇号的姓。"}},
-      {"not stored: the area keeps its text", "钱", std::nullopt},
-      {"a quote that matches nothing", "张'", std::nullopt},
+      {"not stored: said plainly", "钱", std::vector<std::string>{"未收录“钱”姓的资料"}},
+      {"not stored, typed with blanks", " xyz ", std::vector<std::string>{"未收录“xyz”姓的资料"}},
+      {"a quote that matches nothing", "张'", std::vector<std::string>{"未收录“张'”姓的资料"}},
       {"empty: the area is cleared", "", std::vector<std::string>{}},
       {"blanks only", "   ", std::vector<std::string>{}},
   };

@@ -87,7 +87,7 @@ TEST(NumberOmenTable, SampleRowsAreExact) {
       {"first 凶带吉", 26, {"一成一败，一盛一衰，惟靠谨慎，可守成功", "凶带吉", "做事喜好凭直觉型", {}}},
       {"type order breaks after 26", 27, {"鱼临旱地，难逃恶运，此数大凶，不如更名", "凶", "好奇心旺求知欲强型", {}}},
       {"type order breaks at 44", 44, {"杨柳遇春，绿叶发枝，冲破难关，一举成名", "吉", "热情/善变梦想家型", {}}},
-      {"67 with its odd wording", 67, {"思虎虑周祥，计书力行，不失先机，可望成功", "吉", "不善表达/疑心大型", {}}},
+      {"67 with its mended wording", 67, {"思虑周详，计划力行，不失先机，可望成功", "吉", "不善表达/疑心大型", {}}},
       {"72 and 73 share a type", 72, {"安乐自来，自然吉祥，力行不懈，终必成功", "吉", "独断独行/吸引人型", {}}},
       {"73", 73, {"利不及费，坐食山空，如无章法，难望成功", "凶", "独断独行/吸引人型", {}}},
       {"last row", 80, {"最极之数，还本归元，能得繁荣，发达成功", "吉", "做事喜好凭直觉型", {}}},
@@ -100,7 +100,9 @@ TEST(NumberOmenTable, SampleRowsAreExact) {
   }
 }
 
-TEST(NumberOmenText, ReadsTheRowOfTheRemainder) {
+// Number n reads the verse of n; the table's row k holds the verse of k + 1.
+// Past 81 the count starts again at 2 (80 is taken off until 81 or less).
+TEST(NumberOmenText, ReadsTheVerseOfTheNumberItself) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   const struct {
@@ -108,23 +110,28 @@ TEST(NumberOmenText, ReadsTheRowOfTheRemainder) {
     std::int64_t number;
     int row;  // -1: the fallback text
   } cases[] = {
-      {"81 wraps to row 0", 81, 0},
-      {"162 wraps to row 0", 162, 0},
-      {"0 is row 0", 0, 0},
-      {"80 is the last row", 80, 80},
-      {"1 is row 1", 1, 1},
-      {"82 wraps to row 1", 82, 1},
-      {"123456789", 123456789, 72},
-      {"eighteen nines", 999999999999999999, 0},
-      {"largest 64-bit number", kMax, 25},
+      {"1 reads its own verse, not the verse of 2", 1, 0},
+      {"8 reads the 吉 verse of 8, not the 凶 verse of 9", 8, 7},
+      {"80 reads row 79", 80, 79},
+      {"81 is the last verse", 81, 80},
+      {"82 starts again at 2", 82, 1},
+      {"161 is 81 again", 161, 80},
+      {"162 is 2 again", 162, 1},
+      {"123456789 reads as 69", 123456789, 68},
+      {"eighteen nines read as 79", 999999999999999999, 78},
+      {"largest 64-bit number reads as 47", kMax, 46},
+      {"0 has no verse", 0, -1},
       {"negative number", -5, -1},
-      {"negative multiple of 81 leaves 0", -162, 0},
+      {"negative multiple of 81", -162, -1},
       {"smallest 64-bit number", kMin, -1},
   };
   for (const auto& c : cases) {
     const std::string expected = c.row < 0 ? std::string(kNumberOmenFallback) : NumberOmenTable()[c.row];
     EXPECT_EQ(NumberOmenText(c.number), expected) << c.label;
   }
+  EXPECT_EQ(fieldsOf(NumberOmenText(8)).verdict, "吉");
+  EXPECT_EQ(fieldsOf(NumberOmenText(1)).omen, "大展鸿图，信用得固，名利双收，可获成功");
+  EXPECT_EQ(fieldsOf(NumberOmenText(81)).omen, "最极之数，还本归元，能得繁荣，发达成功");
 }
 
 TEST(NumberOmenText, ReadsDecimalTexts) {
@@ -133,14 +140,15 @@ TEST(NumberOmenText, ReadsDecimalTexts) {
     const char* text;
     int row;
   } cases[] = {
-      {"plain", "123456789", 72},
-      {"leading zeros", "0081", 0},
-      {"plus sign", "+80", 80},
-      {"eighteen nines", "999999999999999999", 0},
-      {"largest 64-bit number", "9223372036854775807", 25},
+      {"plain", "123456789", 68},
+      {"leading zeros", "0081", 80},
+      {"plus sign", "+80", 79},
+      {"eighteen nines", "999999999999999999", 78},
+      {"largest 64-bit number", "9223372036854775807", 46},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberOmenText(std::string_view(c.text)), NumberOmenTable()[c.row]) << c.label;
   EXPECT_EQ(NumberOmenText(std::string_view("-1")), kNumberOmenFallback);
+  EXPECT_EQ(NumberOmenText(std::string_view("0")), kNumberOmenFallback);
 }
 
 TEST(NumberOmenText, RefusesTextsThatAreNoDecimalNumber) {

@@ -48,13 +48,15 @@ TEST(NumberReadings, QQAndAnyNumberReadTheWholeNumber) {
     const char* shown;
     int row;  // -1: the fallback
   } cases[] = {
-      {"81 reads row 0", "81", "81", 0},
-      {"0 reads row 0", "0", "0", 0},
-      {"162 reads row 0", "162", "162", 0},
-      {"eighteen nines read row 0", "999999999999999999", "999999999999999999", 0},
-      {"123456789 reads row 72", "123456789", "123456789", 72},
-      {"the number is shown trimmed", "  80\t", "80", 80},
-      {"leading zeros stay as typed", "0081", "0081", 0},
+      {"1 reads its own verse", "1", "1", 0},
+      {"8 reads the verse of 8", "8", "8", 7},
+      {"81 reads the last verse", "81", "81", 80},
+      {"0 has no verse", "0", "0", -1},
+      {"162 reads as 2", "162", "162", 1},
+      {"eighteen nines read as 79", "999999999999999999", "999999999999999999", 78},
+      {"123456789 reads as 69", "123456789", "123456789", 68},
+      {"the number is shown trimmed", "  80\t", "80", 79},
+      {"leading zeros stay as typed", "0081", "0081", 80},
       {"a pasted negative number reads the fallback", "-7", "-7", -1},
   };
   for (const auto& c : cases) {
@@ -63,7 +65,7 @@ TEST(NumberReadings, QQAndAnyNumberReadTheWholeNumber) {
     expectReading(ReadQQNumber(c.field), expected, c.label);
     expectReading(ReadAnyNumber(c.field), expected, c.label);
   }
-  NumberReading r = ReadQQNumber("81");
+  NumberReading r = ReadQQNumber("1");
   EXPECT_EQ(r.state, row0.state);
   EXPECT_EQ(r.verdict, row0.verdict);
   EXPECT_EQ(r.detail, row0.detail);

@@ -49,10 +49,79 @@ TEST_F(SancaiContentTest, BothTablesHoldEveryConfiguration) {
   EXPECT_EQ(titlesOf("sancai2009"), all);
 }
 
-TEST_F(SancaiContentTest, WellKnownVerdicts) {
-  // The five downward chains of 相生 are 大吉; overcome from both sides is 大凶.
-  for (const char* t : {"木火土", "火土金", "土金水", "金水木", "水木火"}) EXPECT_EQ(gradeOf(t), 1) << t;
-  EXPECT_EQ(gradeOf("金木金"), 7);
+// The grades are those of the published 三才配置吉凶表: 大吉 1, 吉 2, 中吉 and
+// 吉多于凶 3, 吉凶参半 4, 凶多于吉 5, 凶 6, 大凶 7.
+TEST_F(SancaiContentTest, GradesAreThoseOfThePublishedTable) {
+  const struct {
+    const char* title;
+    int grade;
+    const char* why;
+  } cases[] = {
+      {"木火土", 1, "the downward chain of 相生"},
+      {"木木土", 1, "wood rooted in earth, once graded 凶多吉少 by a rule"},
+      {"火木土", 1, "once graded 吉凶参半 by a rule"},
+      {"水木土", 1, "once graded 吉凶参半 by a rule"},
+      {"金金土", 1, "earth feeds the doubled metal"},
+      {"木土土", 2, "one of the two plain 吉 rows"},
+      {"金水土", 2, "the other plain 吉 row"},
+      {"金金金", 3, "metal thrice is 中吉, not 大吉"},
+      {"水水水", 3, "water thrice is 中吉"},
+      {"火火火", 3, "fire thrice is 中吉"},
+      {"木木水", 3, "吉多于凶 counts as 中吉"},
+      {"金土水", 3, "吉多于凶"},
+      {"火金土", 4, "吉凶参半"},
+      {"土水金", 4, "吉凶参半"},
+      {"金火火", 4, "吉凶参半"},
+      {"木木金", 5, "凶多吉少"},
+      {"金木水", 5, "凶多于吉"},
+      {"土土水", 5, "凶多于吉"},
+      {"金木金", 7, "wood overcome from both sides"},
+      {"火水金", 7, "once graded 中吉 by a rule"},
+      {"木金金", 7, "once graded 吉凶参半 by a rule"},
+      {"金金火", 7, "the one row the transcriptions disagree on"},
+      {"水火水", 7, "fire overcome from both sides"},
+      {"火水水", 7, "water doubled against fire"},
+      {"土水土", 7, "water overcome from both sides"},
+      {"木土木", 7, "earth overcome from both sides"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gradeOf(c.title), c.grade) << c.title << ": " << c.why;
+}
+
+// The name-choosing search offers only grade-1 configurations, so the grade-1
+// rows must be exactly the table's 39 大吉 rows.
+TEST_F(SancaiContentTest, GradeOneIsExactlyThePublishedDajiRows) {
+  const std::set<std::string> daji = {"木木木", "木木火", "木木土", "木火木", "木火土", "木水木", "木水金", "木水水",
+                                      "火木木", "火木火", "火木土", "火火木", "火火土", "火土火", "火土土", "火土金",
+                                      "土火木", "土火火", "土火土", "土土火", "土土土", "土土金", "土金土", "土金金",
+                                      "土金水", "金土火", "金土土", "金土金", "金金土", "金水木", "金水金", "水木木",
+                                      "水木火", "水木土", "水木水", "水金土", "水金水", "水水木", "水水金"};
+  ASSERT_EQ(daji.size(), 39u);
+  ContentQuery q(ContentFile::MokFile, "select title from sancai where djc = 1");
+  q.Open();
+  std::set<std::string> gradeOne;
+  for (; !q.Eof(); q.Next()) gradeOne.insert(q.Text(0));
+  EXPECT_EQ(gradeOne, daji);
+}
+
+// A reading that names a verdict names its own: no 大吉 under a 大凶 grade.
+TEST_F(SancaiContentTest, ReadingsNameOnlyTheirOwnVerdict) {
+  const struct {
+    const char* word;
+    int grade;
+  } words[] = {{"大吉", 1}, {"中吉", 3}, {"吉多于凶", 3}, {"吉凶参半", 4}, {"凶多于吉", 5}, {"大凶", 7}};
+  ContentQuery q(ContentFile::MokFile,
+                 "select s.title, s.djc, s.content, t.yy from sancai s join sancai2009 t on t.title = s.title");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 125);
+  for (; !q.Eof(); q.Next()) {
+    const std::string title = q.Text(0);
+    const int grade = static_cast<int>(q.Number(1));
+    const std::string texts = UnscrambleText(q.Text(2)).value_or("") + q.Text(3);
+    for (const auto& w : words)
+      if (texts.find(w.word) != std::string::npos) {
+        EXPECT_EQ(grade, w.grade) << title << " says " << w.word;
+      }
+  }
 }
 
 TEST_F(SancaiContentTest, ReadingsUnscrambleToTextAboutTheirKey) {

@@ -232,7 +232,7 @@ class TestCoinWindows : public QObject {
     main.RunCommand(QStringLiteral("金钱卦"));
     QPointer<QWidget> first = main.findChild<QWidget*>(QStringLiteral("TFrmQigua"));
     QVERIFY(first);
-    main.RunCommand(QStringLiteral("快速起名"));  // the same command
+    main.RunCommand(QStringLiteral("金钱卦"));
     QVERIFY(first.isNull());
     QCOMPARE(main.findChildren<QWidget*>(QStringLiteral("TFrmQigua")).size(), 1);
     QCOMPARE(hm::ui::ModalWindowsShown(), QStringList({"TFrmQigua", "TFrmQigua"}));

@@ -57,10 +57,9 @@ void setNames(hm::TFrmmain& w, const QString& surname, const QString& given) {
   child<QLineEdit>(w, "NameB")->setText(given);
 }
 
-const QStringList kOpeningEntries = {"第一字:3画 第二字:2画", "第一字:3画 第二字:32画", "第一字:13画 第二字:22画",
-                                     "第一字:23画 第二字:12画"};
-const QStringList kModeEntries = {"名1字:3画 名2字:2画", "名1字:3画 名2字:32画", "名1字:13画 名2字:22画",
-                                  "名1字:23画 名2字:12画"};
+// (3, 32) is left out: the fixture has no characters of 32 strokes.
+const QStringList kOpeningEntries = {"第一字:3画 第二字:2画", "第一字:13画 第二字:22画", "第一字:23画 第二字:12画"};
+const QStringList kModeEntries = {"名1字:3画 名2字:2画", "名1字:13画 名2字:22画", "名1字:23画 名2字:12画"};
 
 }  // namespace
 
@@ -80,7 +79,7 @@ class TestNamesWindows : public QObject {
     closeAll(QStringLiteral("TFrmNameCome"));
   }
 
-  void choosingCommandChecksBothNamesStoringEachAtOnce() {
+  void choosingCommandNeedsOnlyTheSurname() {
     hm::TFrmmain w;
     w.show();
     w.State().record.GivenName = "明";
@@ -88,16 +87,20 @@ class TestNamesWindows : public QObject {
     w.RunCommand(QStringLiteral("起名宝典"));
     QCOMPARE(hm::ui::RecordedMessageBoxes(), QStringList({"提示|姓不能为空!"}));
 
+    QVERIFY(openWindows(QStringLiteral("TFrmChangeName")).isEmpty());
+
+    // No given name yet: the window opens on the surname alone.
     setNames(w, QStringLiteral(" 高 "), QStringLiteral("  "));
     w.RunCommand(QStringLiteral("起名宝典"));
-    QCOMPARE(hm::ui::RecordedMessageBoxes().last(), QStringLiteral("提示|名不能为空!"));
+    QCOMPARE(hm::ui::RecordedMessageBoxes().size(), 1);
     QCOMPARE(w.State().record.Surname, "高");
-    QCOMPARE(w.State().record.GivenName, "明");
-    QVERIFY(openWindows(QStringLiteral("TFrmChangeName")).isEmpty());
+    QCOMPARE(w.State().record.GivenName, "");
+    QCOMPARE(openWindows(QStringLiteral("TFrmChangeName")).size(), 1);
+    closeAll(QStringLiteral("TFrmChangeName"));
 
     setNames(w, QStringLiteral("高"), QStringLiteral(" 文心"));
     w.RunCommand(QStringLiteral("起名宝典"));
-    QCOMPARE(hm::ui::RecordedMessageBoxes().size(), 2);
+    QCOMPARE(hm::ui::RecordedMessageBoxes().size(), 1);
     QCOMPARE(w.State().record.GivenName, "文心");
     const auto opened = openWindows(QStringLiteral("TFrmChangeName"));
     QCOMPARE(opened.size(), 1);
@@ -107,6 +110,26 @@ class TestNamesWindows : public QObject {
     QCOMPARE(child<QLineEdit>(*win, "RzEdit1")->text(), QStringLiteral("高"));
     QVERIFY(child<QLineEdit>(*win, "RzEdit1")->isReadOnly());
     QCOMPARE(items(child<QComboBox>(*win, "ComboBCode")), kOpeningEntries);
+  }
+
+  void quickNamingOpensTheNameChoosingWindow() {
+    hm::TFrmmain w;
+    w.show();
+    setNames(w, QStringLiteral("高"), QString());
+    w.RunCommand(QStringLiteral("快速起名"));
+    QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
+    QCOMPARE(openWindows(QStringLiteral("TFrmChangeName")).size(), 1);
+    QVERIFY(w.findChildren<QWidget*>(QStringLiteral("TFrmQigua")).isEmpty());
+  }
+
+  void originWindowStartsWithTheEnteredSurname() {
+    hm::TFrmmain w;
+    w.show();
+    setNames(w, QStringLiteral(" 张 "), QString());
+    w.RunCommand(QStringLiteral("姓氏起源"));
+    const auto origin = openWindows(QStringLiteral("TFrmNameCome"));
+    QCOMPARE(origin.size(), 1);
+    QCOMPARE(child<QComboBox>(*origin.first(), "RzComboBox1")->currentText(), QStringLiteral("张"));
   }
 
   void modelessWindowsStayOpenSideBySideAndGoWhenClosed() {
@@ -168,9 +191,9 @@ class TestNamesWindows : public QObject {
       const char* first;
       const char* second;
     } cases[] = {
-        {2, 0, "子川三", "丁乃"},  // (3, 2)
-        {2, 1, "子川三", ""},      // (3, 32): no row for 32
-        {1, 0, "嘉寿", ""},        // 14; the second memo is only cleared
+        {2, 0, "子川三", "丁乃力"},  // (3, 2)
+        {2, 1, "义禄裕", "骁懿鉴"},  // (13, 22)
+        {1, 0, "嘉寿福", ""},        // 14; the second memo is only cleared
     };
     for (const auto& c : cases) {
       QTest::mouseClick(child<QRadioButton>(win, c.mode == 1 ? "RzRadioButton1" : "RzRadioButton2"), Qt::LeftButton);
@@ -288,7 +311,7 @@ class TestNamesWindows : public QObject {
     } steps[] = {
         {"typed, not chosen", QStringLiteral("张"), zhang},
         {"typed with blanks", QStringLiteral("  赵 "), zhao},
-        {"missing: the text stays", QStringLiteral("钱"), zhao},
+        {"missing: said plainly, not the text before", QStringLiteral("钱"), QStringLiteral("未收录“钱”姓的资料")},
         {"a quote in the surname", QStringLiteral("O'Neil"), QStringLiteral("O'Neil 是带撇号的姓。")},
         {"empty: the area is cleared", QString(), QString()},
     };

@@ -152,17 +152,17 @@ class TestNumbersWindows : public QObject {
     const auto w = make(QStringLiteral("qq"));
     w->show();
     QLineEdit* edit = field(*w);
-    QTest::keyClicks(edit, QStringLiteral("81"));
+    QTest::keyClicks(edit, QStringLiteral("1"));
     QTest::keyClick(edit, Qt::Key_Return);
     QStringList r = results(*w);
-    QCOMPARE(r.mid(0, 3), QStringList({"81", kRow0Omen, "吉"}));
+    QCOMPARE(r.mid(0, 3), QStringList({"1", kRow0Omen, "吉"}));
     QVERIFY(r[3].startsWith(QStringLiteral("主人性格类型：[做事喜好凭直觉型]，其具体表现为：")));
     QVERIFY(w->isVisible());  // Enter is not the dialog's default button
 
-    edit->setText(QStringLiteral("123456789"));
+    edit->setText(QStringLiteral("153"));
     QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
     r = results(*w);
-    QCOMPARE(r.mid(0, 3), QStringList({"123456789", kRow72Omen, "吉"}));
+    QCOMPARE(r.mid(0, 3), QStringList({"153", kRow72Omen, "吉"}));
     QVERIFY(r[3].startsWith(QStringLiteral("主人性格类型：[独断独行/吸引人型]")));
 
     // A pasted negative number: the fallback fills 具体表现 only.

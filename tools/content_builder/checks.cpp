@@ -178,7 +178,7 @@ void checkNumberVerdicts(const Tables& tables, std::vector<std::string>& problem
     std::string numText = Trim(t.rows[r][static_cast<std::size_t>(num)]);
     int n = 0;
     std::string expected;
-    if (TryToInt(numText, n)) expected = NumberVerdict(n);
+    if (TryToInt(numText, n) && n >= 1 && n <= 81) expected = NumberVerdict(n);
     if (expected.empty()) {
       problems.push_back(where + ": 数 " + numText + " 不在 1 至 81 之间");
       continue;
@@ -214,6 +214,7 @@ void checkStrokeTable(const Tables& tables, std::vector<std::string>& problems) 
     return;
   }
   std::map<std::string, int> lineOf;  // character -> the line of its row
+  std::set<std::string> counted;      // stroke numbers that have a row already
   for (std::size_t r = 0; r < t.rows.size(); ++r) {
     const auto& row = t.rows[r];
     std::string where = whereOf(t) + ":" + std::to_string(t.lines[r]);
@@ -221,7 +222,11 @@ void checkStrokeTable(const Tables& tables, std::vector<std::string>& problems) 
     bool decimal = !num.empty() && num.find_first_not_of("0123456789") == std::string::npos && num[0] != '0';
     if (!decimal) problems.push_back(where + ": 笔画数 \"" + num + "\" 不是正整数");
     const std::string& hanzi = row[static_cast<std::size_t>(h)];
-    if (Trim(hanzi).empty()) problems.push_back(where + ": 没有字");
+    // The first row of a count is what the name-choosing window offers; it
+    // is empty for a count without name characters. Any later row holds
+    // characters.
+    const bool firstOfCount = counted.insert(num).second;
+    if (Trim(hanzi).empty() && !firstOfCount) problems.push_back(where + ": 没有字");
     for (const auto& c : characters(hanzi)) {
       if (static_cast<unsigned char>(c[0]) <= ' ') {
         problems.push_back(where + ": 字行中有空白或控制字符");

@@ -78,8 +78,9 @@ std::vector<MenuItem> MainMenus() {
   }
   {
     std::vector<MenuItem> destiny;
-    destiny.push_back(submenu("八字与姓名", entries({"什么是八字", "所谓三才", "称骨算命法", "血型测命", "姓名原理",
-                                                     "八字与起名的重要性", "吉祥宝宝起名方法", "择日生子（紧参考）"})));
+    destiny.push_back(
+        submenu("八字与姓名", entries({"什么是八字", "所谓三才", "称骨算命法", "血型测命", "姓名原理",
+                                       "八字与起名的重要性", "吉祥宝宝起名方法", "择日生子（仅供参考）"})));
     for (auto& e : entries({"命自我立", "三世因果经", "心命歌", "太上感应篇", "孝经", "孝悌歌", "孝顺歌", "亲恩歌",
                             "孝道良心歌", "闺训千字文", "孔子与小儿论", "朱子治家格言", "百忍歌"}))
       destiny.push_back(e);

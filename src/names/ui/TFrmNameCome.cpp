@@ -16,7 +16,7 @@
 
 namespace hm {
 
-TFrmNameCome::TFrmNameCome(QWidget* parent)
+TFrmNameCome::TFrmNameCome(QWidget* parent, const QString& surname)
     : SmallWindow(parent, "TFrmNameCome", QStringLiteral("姓氏起源"), QSize(480, 400), Placement::OverParent) {
   RzComboBox1 = new QComboBox(this);
   RzComboBox1->setObjectName(QStringLiteral("RzComboBox1"));
@@ -47,6 +47,8 @@ TFrmNameCome::TFrmNameCome(QWidget* parent)
   connect(RzButton2, &QPushButton::clicked, this, &TFrmNameCome::RzButton2Click);
 
   FormCreate();
+  // The surname already entered on the main window is the likeliest search.
+  RzComboBox1->setEditText(surname.trimmed());
 }
 
 QStringList TFrmNameCome::SortedForReaders(QStringList surnames) {
@@ -67,10 +69,8 @@ void TFrmNameCome::FormCreate() {
 void TFrmNameCome::RzButton1Click() {
   const std::string typed = RzComboBox1->currentText().toStdString();
   ui::RunGuarded(this, [&] {
-    const auto lines = SurnameOriginLines(typed);
-    if (!lines) return;
     QStringList text;
-    for (const std::string& line : *lines) text << QString::fromStdString(line);
+    for (const std::string& line : SurnameOriginLines(typed)) text << QString::fromStdString(line);
     RzMemo1->setPlainText(text.join(QLatin1Char('\n')));
   });
 }

@@ -16,9 +16,10 @@ class TFrmNameCome : public ui::SmallWindow {
   Q_OBJECT
 
  public:
-  // Fills the list of surnames; throws StoreError when the store cannot be
-  // read, so the command that opens the window reports it.
-  explicit TFrmNameCome(QWidget* parent = nullptr);
+  // Fills the list of surnames and puts `surname` into the field; throws
+  // StoreError when the store cannot be read, so the command that opens the
+  // window reports it.
+  explicit TFrmNameCome(QWidget* parent = nullptr, const QString& surname = QString());
 
   // The stored surnames in the order a Chinese reader looks for them: by
   // their pinyin readings, not by character codes.

@@ -10,16 +10,17 @@ namespace hm {
 
 namespace {
 
-// 起名宝典: both names must be there; each is stored as soon as its check
-// passes. The window searches on the stored surname.
+// 起名宝典: only the surname must be there (a parent has no given name yet);
+// both fields are stored. The window searches on the stored surname.
 void dxBarButton74Click(QWidget* parent, MainState& s) {
   StoreNameForChoosing(s.fields.NameA, s.fields.NameB, s.record);
   ui::ShowModeless(new TFrmChangeName(parent, QString::fromStdString(s.record.Surname)), parent);
 }
 
-// 姓氏起源: a fresh window each time; the one before may still be open.
-void dxBarButton289Click(QWidget* parent, MainState&) {
-  ui::ShowModeless(new TFrmNameCome(parent), parent);
+// 姓氏起源: a fresh window each time; the one before may still be open. The
+// field starts with the surname entered on the main window.
+void dxBarButton289Click(QWidget* parent, MainState& s) {
+  ui::ShowModeless(new TFrmNameCome(parent, QString::fromStdString(s.fields.NameA)), parent);
 }
 
 }  // namespace
