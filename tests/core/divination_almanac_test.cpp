@@ -181,5 +181,32 @@ TEST(AlmanacTable, EveryDayAgreesWithTheDayPillarAndTheLunarYear) {
   EXPECT_EQ(expected, (Date{2101, 1, 1}));
 }
 
+// 馀事勿取 closes the 宜 line: on no day may it stand under 忌 (the package
+// the table comes from puts it there on a few hundred days, 1902-03-04 the
+// first of them) or before another favoured activity.
+TEST(AlmanacTable, NothingElseClosesTheFavouredLineOnEveryDay) {
+  const ScopedContentDir store(BuiltStore());
+  ContentQuery q(ContentFile::MokBirth, "select gn, yi, ji from huangdao order by gn");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 73049);
+  const std::string nothingElse = "馀事勿取";
+  int faults = 0;
+  for (q.First(); !q.Eof() && faults < 5; q.Next()) {
+    const std::string yi = q.Text(1);
+    const std::string ji = q.Text(2);
+    const auto at = yi.find(nothingElse);
+    const bool ok = ji.find(nothingElse) == std::string::npos &&
+                    (at == std::string::npos || at + nothingElse.size() == yi.size()) && !yi.empty() && !ji.empty();
+    if (!ok) {
+      ++faults;
+      ADD_FAILURE() << q.Text(0) << ": 宜 " << yi << " 忌 " << ji;
+    }
+  }
+  const auto entry = LookUpAlmanac("1902", "3", "4");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->lines[12], "宜:祭祀 结网 入殓 除服 成服 移柩 安葬 破土 馀事勿取");
+  EXPECT_EQ(entry->lines[16], "忌:无");
+}
+
 }  // namespace
 }  // namespace hm
