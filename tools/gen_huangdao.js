@@ -46,12 +46,29 @@ function row(year, month, day) {
     cong: `冲${lunar.getDayChongDesc()} 煞${lunar.getDaySha()}`,
     pzbj: `${lunar.getPengZuGan()} ${lunar.getPengZuZhi()}`,
     jsyq: lunar.getDayJiShen().join(' '),
-    yi: lunar.getDayYi().join(' '),
+    ...yiAndJi(lunar.getDayYi(), lunar.getDayJi()),
     xsyq: lunar.getDayXiongSha().join(' '),
-    ji: lunar.getDayJi().join(' '),
     // For the checks below.
     dayBranch: lunar.getDayZhi(),
     chongBranch: lunar.getDayChong(),
+  };
+}
+
+// 馀事勿取 ("do nothing else") closes the 宜 line of an almanac: it says that
+// only the activities listed before it are favoured. The package puts it on
+// the 忌 line of a few hundred days (alone, or after the forbidden
+// activities) and now and then before other 宜 entries; it is moved to the
+// end of 宜 here. A 忌 line left empty reads 无, as the package writes an
+// empty line itself.
+const NOTHING_ELSE = '馀事勿取';
+
+function yiAndJi(yi, ji) {
+  const favoured = yi.filter((a) => a !== NOTHING_ELSE && a !== '无');
+  const forbidden = ji.filter((a) => a !== NOTHING_ELSE);
+  if (yi.includes(NOTHING_ELSE) || ji.includes(NOTHING_ELSE)) favoured.push(NOTHING_ELSE);
+  return {
+    yi: (favoured.length ? favoured : ['无']).join(' '),
+    ji: (forbidden.length ? forbidden : ['无']).join(' '),
   };
 }
 
@@ -74,6 +91,9 @@ function check(r) {
   for (const c of COLUMNS) {
     if (!r[c] || /[\t\n\\]/.test(r[c])) throw new Error(`${r.gn}: column ${c} is ${JSON.stringify(r[c])}`);
   }
+  const yi = r.yi.split(' ');
+  if (r.ji.split(' ').includes(NOTHING_ELSE) || (yi.includes(NOTHING_ELSE) && yi.indexOf(NOTHING_ELSE) !== yi.length - 1))
+    throw new Error(`${r.gn}: ${NOTHING_ELSE} does not close the 宜 line: 宜 ${r.yi} 忌 ${r.ji}`);
   const known = KNOWN_ROWS[r.gn];
   if (known)
     for (const [c, v] of Object.entries(known))

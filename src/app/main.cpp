@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/ui/TFrmmain.h"
+#include "app/ui/qt_texts.h"
 #include "base/content.h"
 #include "base/install_dirs.h"
 #include "ui/notice.h"
@@ -37,12 +36,9 @@ int main(int argc, char** argv) {
   hm::SetBellHandler([] { QApplication::beep(); });
   hm::ui::EnsurePictures();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
-  // The toolkit's own dialogs (file, page setup, print) speak Chinese when
-  // Qt's translations are installed; without them they stay in English.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
+  // The toolkit's own dialogs (file, page setup, print, colour) speak
+  // Chinese on any system language when Qt's translations are installed.
+  hm::UseChineseQtDialogs();
 
   hm::TFrmmain w;
   // The size and place of the last run, else the familiar size in the middle

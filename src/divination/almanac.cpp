@@ -24,6 +24,8 @@ std::optional<AlmanacEntry> LookUpAlmanac(std::string_view year, std::string_vie
   const std::string joined = y + "-" + m + "-" + d;
   const std::optional<Date> date = TryParseDate(joined);
   if (!date) throw Notice("请选择有效的日期!");
+  // The table holds every day of these two centuries and no other.
+  if (date->year < kAlmanacFirstYear || date->year > kAlmanacLastYear) throw Notice("只能查询1901年至2100年的日期!");
 
   // The table is keyed by the date written yyyy-MM-dd: a date typed with a
   // one-digit month or day (2010-3-5) finds the row of that same day.
@@ -40,7 +42,10 @@ std::optional<AlmanacEntry> LookUpAlmanac(std::string_view year, std::string_vie
   };
   for (const auto& [caption, column] : kLines) {
     if (!entry.lines.empty()) entry.lines.emplace_back();
-    entry.lines.push_back(caption + Trim(q.Text(column)));
+    std::string value = Trim(q.Text(column));
+    // The clash is stored as 冲(甲寅)虎; under its caption 冲 is said once.
+    if (caption == std::string_view("冲:") && value.starts_with("冲")) value.erase(0, std::string_view("冲").size());
+    entry.lines.push_back(caption + value);
   }
   return entry;
 }

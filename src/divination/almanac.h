@@ -31,10 +31,15 @@ struct AlmanacEntry {
   std::vector<std::string> lines;
 };
 
+// The years the almanac table covers.
+inline constexpr int kAlmanacFirstYear = 1901;
+inline constexpr int kAlmanacLastYear = 2100;
+
 // 测算 on the three box texts. Throws Notice for an empty box ("请选择年!",
-// "请选择月!", "请选择日!") or a text that is no date ("请选择有效的日期!"),
-// StoreError when the table cannot be read. A date without a row gives
-// nothing: the window keeps what it showed.
+// "请选择月!", "请选择日!"), a text that is no date ("请选择有效的日期!") or a
+// date outside the covered years ("只能查询1901年至2100年的日期!"),
+// StoreError when the table cannot be read. A date without a row (only in a
+// store that lacks days) gives nothing: the window keeps what it showed.
 std::optional<AlmanacEntry> LookUpAlmanac(std::string_view year, std::string_view month, std::string_view day);
 
 // The glossary of the activity terms under the result, line by line.

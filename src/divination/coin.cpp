@@ -1,5 +1,6 @@
 #include "divination/coin.h"
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -53,6 +54,8 @@ void CoinCast::SetMode(CoinMode mode) {
 void CoinCast::Reset() {
   verdict_ = "未起卦";
   pane_.Clear();
+  name_.clear();
+  castAt_.reset();
   for (CoinSlot& s : slots_) s = CoinSlot{CoinFace::None, 0, mode_ == CoinMode::Manual};
 }
 
@@ -90,6 +93,8 @@ CoinCast::ShowOutcome CoinCast::Show() {
     if (!row) return out;
   }
   verdict_ = row->title;
+  name_ = HexagramNameOf(row->title);
+  castAt_ = Now();
   pane_.Clear();
   pane_.Add(row->reading);
   out.found = true;
@@ -119,9 +124,28 @@ std::string CoinSaveName(std::string_view chosen) {
   return name;
 }
 
+std::vector<std::string> CoinCast::Record() const {
+  if (name_.empty() || !castAt_) return {};
+  std::vector<std::string> lines = {
+      "金钱卦：" + name_,
+      "起卦时间：" + FormatDate(castAt_->date) + " " + FormatTime(castAt_->hour, castAt_->minute, castAt_->second),
+      "简语：" + verdict_,
+      "",
+  };
+  for (const std::string& line : pane_.Lines()) lines.push_back(line);
+  return lines;
+}
+
+std::string HexagramNameOf(std::string_view title) {
+  const std::string t = Trim(title);
+  std::size_t end = t.size();
+  for (std::string_view blank : {" ", "\t", "\u3000", "\uff1a"}) end = std::min(end, t.find(blank));
+  return t.substr(0, end);
+}
+
 std::string CoinRecordBytes(const std::vector<std::string>& lines) {
   std::string bytes;
-  for (const std::string& line : lines) bytes += ToGbk(line) + "\r\n";
+  for (const std::string& line : lines) bytes += line + "\n";
   return bytes;
 }
 

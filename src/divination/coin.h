@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/dates.h"
 #include "base/pane.h"
 
 namespace hm {
@@ -83,6 +84,15 @@ class CoinCast {
   const std::array<CoinSlot, kCoinCount>& Slots() const { return slots_; }
   const std::string& Verdict() const { return verdict_; }  // Label9
   const Pane& Result() const { return pane_; }             // RzMemo1
+  // The hexagram shown and the moment 查看起卦 found it; empty and nothing
+  // before a hexagram is shown (and after 重新起卦).
+  const std::string& HexagramName() const { return name_; }
+  const std::optional<DateTime>& CastAt() const { return castAt_; }
+
+  // What 保存 writes and 打印 prints: a heading with the hexagram's name and
+  // the date and time of the cast, the 简语, then the reading. Empty before
+  // a hexagram is shown.
+  std::vector<std::string> Record() const;
 
  private:
   CoinDraw draw_;
@@ -90,7 +100,13 @@ class CoinCast {
   std::array<CoinSlot, kCoinCount> slots_{};
   std::string verdict_;
   Pane pane_;
+  std::string name_;
+  std::optional<DateTime> castAt_;
 };
+
+// The hexagram's name of a 简语 line: the text before its first blank or
+// colon ("乾为天　元亨利贞" gives 乾为天).
+std::string HexagramNameOf(std::string_view title);
 
 // The throw reminder of coin k (0 = the first): "请投第1币！".
 std::string ThrowReminder(int k);
@@ -98,7 +114,9 @@ std::string ThrowReminder(int k);
 // The file a save writes: the chosen name with ".txt" added unless it
 // already ends in it (in any case of letters).
 std::string CoinSaveName(std::string_view chosen);
-// The bytes of a saved result: GBK, every line ended by CR LF.
+// The bytes of a saved result: UTF-8, every line ended by a line feed, as
+// the main window's 保存记录 writes a reading (打开记录 reads both this and
+// the GBK records of old).
 std::string CoinRecordBytes(const std::vector<std::string>& lines);
 
 // What `coin` of hengmu-cli prints: the 简语 line, then the reading's lines;

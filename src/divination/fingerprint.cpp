@@ -12,11 +12,14 @@ std::string FingerprintReading(std::string_view code) {
 }
 
 std::string FingerprintResult(std::string_view fieldText) {
-  return "测算结果:" + FingerprintReading(Trim(fieldText));
+  std::string code = Trim(fieldText);
+  for (char& c : code)
+    if (c == 'O' || c == 'X') c = static_cast<char>(c - 'A' + 'a');
+  return "测算结果:" + FingerprintReading(code);
 }
 
 bool FingerprintKeyAllowed(char32_t key) {
-  return key == 'o' || key == 'x' || key == '\b' || key == '\r';
+  return key == 'o' || key == 'x' || key == 'O' || key == 'X' || key == '\b' || key == '\r';
 }
 
 }  // namespace hm

@@ -16,10 +16,11 @@ inline constexpr int kFingerprintCodeLength = 5;
 std::string FingerprintReading(std::string_view code);
 
 // The result label after 测算 on the field's text: "测算结果:" and the
-// reading of the trimmed code. Throws StoreError.
+// reading of the trimmed code, its capital O and X read as o and x (the
+// window's instruction writes them as capitals). Throws StoreError.
 std::string FingerprintResult(std::string_view fieldText);
 
-// The code field's key filter: only "o", "x", Backspace and Enter.
+// The code field's key filter: only "o", "x", "O", "X", Backspace and Enter.
 bool FingerprintKeyAllowed(char32_t key);
 
 }  // namespace hm

@@ -48,7 +48,12 @@ std::array<std::string, 3> SplitThreeCharacters(std::string_view joined) {
   return {GbkSlice(joined, 1, 2), GbkSlice(joined, 3, 2), GbkSlice(joined, 5, 2)};
 }
 
+void CheckZhugeFields(std::string_view field1, std::string_view field2, std::string_view field3) {
+  if (Trim(field1).empty() && Trim(field2).empty() && Trim(field3).empty()) throw Notice("请输入要测的字!");
+}
+
 void WriteZhugeDivination(std::string_view field1, std::string_view field2, std::string_view field3, Pane& pane) {
+  CheckZhugeFields(field1, field2, field3);
   const std::string joined = Trim(field1) + Trim(field2) + Trim(field3);
   pane.Clear();
   pane.Add("你测算的三个字是:" + joined + " 解析如下...");

@@ -27,9 +27,13 @@ std::string ZhugeVerseText(std::string_view c1, std::string_view c2, std::string
 // 5-6; a missing one is "".
 std::array<std::string, 3> SplitThreeCharacters(std::string_view joined);
 
-// The divination of the three field texts as the window returns them (all
-// empty when it was closed without 测算): the heading, then the verse's
-// title and reading, into the pane, which is shown. A store failure ends it
+// Throws Notice "请输入要测的字!" when all three fields, trimmed, are empty:
+// there is nothing to divine, and the pane keeps what it shows.
+void CheckZhugeFields(std::string_view field1, std::string_view field2, std::string_view field3);
+
+// The divination of the three field texts after 测算: the heading, then the
+// verse's title and reading, into the pane, which is shown. Three empty
+// fields are refused first (CheckZhugeFields). A store failure ends it
 // quietly after the heading.
 void WriteZhugeDivination(std::string_view field1, std::string_view field2, std::string_view field3, Pane& pane);
 

@@ -113,7 +113,11 @@ NetNameLines ReadNetName(std::string_view fieldText) {
   NetNameLines lines;
   lines.name = "你的网名：" + nickname;
   try {
-    lines.personality = "你的性格：" + Trim(NetNamePersonality(nickname));
+    const std::string personality = Trim(NetNamePersonality(nickname));
+    // A name of signs only ("!!!") leaves no letter to read, and a last
+    // character without a known reading has no sketch: the line says so
+    // instead of standing empty.
+    lines.personality = "你的性格：" + (personality.empty() ? std::string(kNoLetterToRead) : personality);
   } catch (const std::exception&) {
     lines.personality = "请重新输入网名，请不要输入特殊字符！";
   }

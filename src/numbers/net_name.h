@@ -34,9 +34,14 @@ struct NetNameLines {
   std::string personality;  // "你的性格：" + the personality, trimmed
 };
 
+// The personality line's text when the nickname's letter string is empty or
+// ends in a character without a reading.
+inline constexpr const char* kNoLetterToRead = "网名末尾没有可以解读的字母、数字或汉字，请换一个网名再试！";
+
 // 测算 on the field's text: trims it; an empty name is the notice
 // "请输入你的网名！" (thrown as Notice). A nickname that the reading cannot
-// convert gets the personality line "请重新输入网名，请不要输入特殊字符！".
+// convert gets the personality line "请重新输入网名，请不要输入特殊字符！"; one
+// with nothing to read, "你的性格：" and kNoLetterToRead.
 NetNameLines ReadNetName(std::string_view fieldText);
 
 }  // namespace hm

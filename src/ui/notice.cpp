@@ -1,6 +1,9 @@
 #include "ui/notice.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "base/store_check.h"
 
@@ -15,6 +18,14 @@ void show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const
     return;
   }
   QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+  // A short text ("请投第3币！") makes a box narrower than its caption, and
+  // the title bar cuts the caption off: the box is kept wide enough for the
+  // caption beside the title bar's buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int wanted = QFontMetrics(box.font()).horizontalAdvance(caption) * 3 / 2 + 120;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   box.exec();
 }
 }  // namespace

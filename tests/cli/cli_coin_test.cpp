@@ -77,9 +77,17 @@ TEST(CliZhuge, PrintsThePaneLines) {
   EXPECT_EQ(r.out, "你测算的三个字是:正高李 解析如下...\n\n");
 }
 
+TEST(CliZhuge, ThreeEmptyCharactersAreANotice) {
+  const auto r = run({"zhuge", "", " ", ""});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "提示：请输入要测的字!\n");
+}
+
 TEST(CliFingerprint, PrintsTheResultLabel) {
   EXPECT_EQ(run({"fingerprint", "ooxxo"}).out, "测算结果:起步果断，随后随和，末了又见坚持。\n");
   EXPECT_EQ(run({"fingerprint", "oxoxo"}).out, "测算结果:\n");
+  EXPECT_EQ(run({"fingerprint", "OOXXO"}).out, "测算结果:起步果断，随后随和，末了又见坚持。\n");
   EXPECT_EQ(run({"fingerprint", "ooxxoo"}).out, "测算结果:起步果断，随后随和，末了又见坚持。\n") << "cut to 5";
   const testing::BrokenStore broken(kStore, "MokFile.dll", {"zhiwen"});
   const auto r = run({"fingerprint", "ooxxo"}, broken.Dir());

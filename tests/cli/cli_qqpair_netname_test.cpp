@@ -81,7 +81,8 @@ TEST(CliNetName, PrintsTheTwoLinesOrTheNotice) {
       {"ending in Θ, text shown without its blanks", "Θ", 0, "你的网名：Θ\n你的性格：自立，自强，可依靠\n", ""},
       {"abc! gives c", "abc!", 0, "你的网名：abc!\n你的性格：可爱，较明显的自恋\n", ""},
       {"0 gives j without its leading blank", "0", 0, "你的网名：0\n你的性格：煽情高手\n", ""},
-      {"punctuation only: an empty personality", " !! ", 0, "你的网名：!!\n你的性格：\n", ""},
+      {"punctuation only: the line says there is nothing to read", " !! ", 0,
+       "你的网名：!!\n你的性格：网名末尾没有可以解读的字母、数字或汉字，请换一个网名再试！\n", ""},
       {"the field holds 18 bytes: 十 is cut, 九 decides", "一二三四五六七八九十", 0,
        "你的网名：一二三四五六七八九\n你的性格：煽情高手\n", ""},
       // Bytes that are not UTF-8 would be echoed as they are: refused.

@@ -39,6 +39,9 @@ TEST(Almanac, EmptyBoxesAndImpossibleDatesGetTheirNoticeInBoxOrder) {
       {{"2012", "02", "\t"}, "请选择日!"},
       {{"2013", "02", "29"}, "请选择有效的日期!"},
       {{"2012", "13", "01"}, "请选择有效的日期!"},
+      // Dates that exist but lie outside the two centuries of the table.
+      {{"1900", "12", "31"}, "只能查询1901年至2100年的日期!"},
+      {{"2101", "1", "1"}, "只能查询1901年至2100年的日期!"},
       {{"2012", "002", "01"}, "请选择有效的日期!"},
       {{"2012", "2月", "01"}, "请选择有效的日期!"},
   };
@@ -59,8 +62,8 @@ TEST(Almanac, DatesAsTypedFindTheirDayAndTheLabelKeepsTheTypedText) {
       {{"2010", "3", "05"}, "2010-3-05  农历庚寅年正月二十 星期五 建日 天刑（黑道）"},
       // Any year may be typed, not only those of the list; boxes are trimmed.
       {{" 2030", "6 ", "15"}, "2030-6-15  农历庚戌年五月十五 星期六 闭日 玄武（黑道）"},
+      // A store that lacks the day (the fixture holds a few days only).
       {{"2011", "01", "01"}, ""},
-      {{"1900", "12", "31"}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -83,7 +86,7 @@ TEST(Almanac, ResultLinesFollowTheirCaptionsWithEmptyLinesBetween) {
       "",
       "五行:石榴木",
       "",
-      "冲:冲(甲寅)虎 煞南",
+      "冲:(甲寅)虎 煞南",
       "",
       "彭祖百忌:庚不经络织机虚张 申不安床鬼祟入房",
       "",
@@ -124,19 +127,19 @@ TEST(AlmanacTable, KnownDaysCarryTheirClashTaboosAndElement) {
   } cases[] = {
       // 1949-10-01: 甲子 day, the first of the cycle.
       {{"1949", "10", "01"},
-       "冲:冲(戊午)马 煞南",
+       "冲:(戊午)马 煞南",
        "彭祖百忌:甲不开仓财物耗散 子不问卜自惹祸殃",
        "五行:海中金",
        "岁次:己丑"},
       // 2000-01-01: 戊午 day, still the lunar year 己卯.
       {{"2000", "01", "01"},
-       "冲:冲(壬子)鼠 煞北",
+       "冲:(壬子)鼠 煞北",
        "彭祖百忌:戊不受田田主不祥 午不苫盖屋主更张",
        "五行:天上火",
        "岁次:己卯"},
       // 2100-12-31, the last day: 丁未 day.
       {{"2100", "12", "31"},
-       "冲:冲(辛丑)牛 煞西",
+       "冲:(辛丑)牛 煞西",
        "彭祖百忌:丁不剃头头必生疮 未不服药毒气入肠",
        "五行:天河水",
        "岁次:庚申"},
@@ -179,6 +182,33 @@ TEST(AlmanacTable, EveryDayAgreesWithTheDayPillarAndTheLunarYear) {
     }
   }
   EXPECT_EQ(expected, (Date{2101, 1, 1}));
+}
+
+// 馀事勿取 closes the 宜 line: on no day may it stand under 忌 (the package
+// the table comes from puts it there on a few hundred days, 1902-03-04 the
+// first of them) or before another favoured activity.
+TEST(AlmanacTable, NothingElseClosesTheFavouredLineOnEveryDay) {
+  const ScopedContentDir store(BuiltStore());
+  ContentQuery q(ContentFile::MokBirth, "select gn, yi, ji from huangdao order by gn");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 73049);
+  const std::string nothingElse = "馀事勿取";
+  int faults = 0;
+  for (q.First(); !q.Eof() && faults < 5; q.Next()) {
+    const std::string yi = q.Text(1);
+    const std::string ji = q.Text(2);
+    const auto at = yi.find(nothingElse);
+    const bool ok = ji.find(nothingElse) == std::string::npos &&
+                    (at == std::string::npos || at + nothingElse.size() == yi.size()) && !yi.empty() && !ji.empty();
+    if (!ok) {
+      ++faults;
+      ADD_FAILURE() << q.Text(0) << ": 宜 " << yi << " 忌 " << ji;
+    }
+  }
+  const auto entry = LookUpAlmanac("1902", "3", "4");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->lines[12], "宜:祭祀 结网 入殓 除服 成服 移柩 安葬 破土 馀事勿取");
+  EXPECT_EQ(entry->lines[16], "忌:无");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dates.h"
 #include "base/errors.h"
 #include "base/pane.h"
 #include "base/text.h"
@@ -174,8 +175,37 @@ TEST(CoinSave, AddsTxtOnlyWhenTheNameLacksIt) {
   for (const auto& c : cases) EXPECT_EQ(CoinSaveName(c.chosen), c.written) << c.chosen;
 }
 
-TEST(CoinSave, WritesGbkWithCrLfAfterEveryLine) {
-  EXPECT_EQ(CoinRecordBytes({"乾卦", "", "ok"}), ToGbk("乾卦") + "\r\n\r\nok\r\n");
+TEST(CoinSave, WritesUtf8WithALineFeedAfterEveryLineAsSavedRecordsDo) {
+  EXPECT_EQ(CoinRecordBytes({"乾卦", "", "ok"}), "乾卦\n\nok\n");
+}
+
+// The saved and printed record names the hexagram and the moment of the
+// cast; before a hexagram is shown, and after 重新起卦, there is none.
+TEST_F(CoinTest, TheRecordCarriesTheHexagramAndTheTimeOfTheCast) {
+  CoinCast cast(scripted({2}));
+  EXPECT_TRUE(cast.Record().empty());
+  PinClock(DateTime{Date{2024, 2, 10}, 21, 3, 9, 0});
+  cast.Show();
+  UnpinClock();
+  EXPECT_EQ(cast.HexagramName(), "水雷屯");
+  EXPECT_EQ(cast.Record(), (std::vector<std::string>{"金钱卦：水雷屯", "起卦时间：2024-02-10 21:03:09",
+                                                     "简语：水雷屯：万事起头难", "", "屯卦初生艰难，宜守正待时。"}));
+  cast.Reset();
+  EXPECT_TRUE(cast.Record().empty());
+  EXPECT_EQ(cast.HexagramName(), "");
+}
+
+TEST(CoinSave, TheHexagramNameEndsAtTheFirstBlankOrColon) {
+  const struct {
+    const char* title;
+    const char* name;
+  } cases[] = {
+      {"乾为天　元亨利贞", "乾为天"},  // the store's titles: a full-width blank
+      {"水雷屯：万事起头难", "水雷屯"},
+      {" 地山谦 亨", "地山谦"},
+      {"坤为地", "坤为地"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HexagramNameOf(c.title), c.name) << c.title;
 }
 
 class ZhugeTest : public testing::StoreTest {
@@ -220,7 +250,6 @@ TEST_F(ZhugeTest, PaneLinesOfTheDivination) {
        "",
        "李",
        {"你测算的三个字是:正李 解析如下...", "", "    ", "", "    "}},
-      {"closed without 测算", "", "", "", {"你测算的三个字是: 解析如下...", "", "    ", "", "    "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -230,6 +259,16 @@ TEST_F(ZhugeTest, PaneLinesOfTheDivination) {
     EXPECT_EQ(pane.Lines(), c.lines);
     EXPECT_TRUE(pane.Visible());
   }
+}
+
+// Three empty fields have nothing to divine: a notice, and the pane keeps
+// what it showed. One character is enough to go on.
+TEST_F(ZhugeTest, ThreeEmptyFieldsGetANoticeAndLeaveThePane) {
+  Pane pane;
+  pane.Add("earlier line");
+  EXPECT_THROW_MSG(WriteZhugeDivination("", " ", "\t", pane), Notice, "请输入要测的字!");
+  EXPECT_EQ(pane.Lines(), std::vector<std::string>{"earlier line"});
+  EXPECT_NO_THROW(CheckZhugeFields("", "", "李"));
 }
 
 TEST_F(ZhugeTest, AStoreFailureKeepsOnlyTheHeading) {
@@ -256,6 +295,9 @@ TEST_F(FingerprintTest, ResultLabelOfACode) {
     const char* label;
   } cases[] = {
       {"ooxxo", "测算结果:起步果断，随后随和，末了又见坚持。"},
+      // Capitals, as the window's instruction writes the letters.
+      {"OOXXO", "测算结果:起步果断，随后随和，末了又见坚持。"},
+      {"oOxXo", "测算结果:起步果断，随后随和，末了又见坚持。"},
       {" xxxxx ", "测算结果:五指皆箕，性情平和。"},
       {"ox", "测算结果:两指之码也照原样查找。"},
       {"oxoxo", "测算结果:"},
@@ -265,8 +307,8 @@ TEST_F(FingerprintTest, ResultLabelOfACode) {
 }
 
 TEST(KeyFilters, WhatTheFieldsAccept) {
-  for (char32_t k : {U'o', U'x', U'\b', U'\r'}) EXPECT_TRUE(FingerprintKeyAllowed(k)) << int(k);
-  for (char32_t k : {U'O', U'X', U'0', U' ', U'a', U'斗'}) EXPECT_FALSE(FingerprintKeyAllowed(k)) << int(k);
+  for (char32_t k : {U'o', U'x', U'O', U'X', U'\b', U'\r'}) EXPECT_TRUE(FingerprintKeyAllowed(k)) << int(k);
+  for (char32_t k : {U'0', U' ', U'a', U'斗'}) EXPECT_FALSE(FingerprintKeyAllowed(k)) << int(k);
   for (char32_t k : {U'正', U'\u00e9', U'\b', U'\r'}) EXPECT_TRUE(ZhugeKeyAllowed(k)) << int(k);
   for (char32_t k : {U'a', U'1', U' ', U'~', U'\t', char32_t{27}}) EXPECT_FALSE(ZhugeKeyAllowed(k)) << int(k);
 }

@@ -137,7 +137,8 @@ TEST(ReadNetName, TheTwoLines) {
       {"trimmed name, text trimmed of its blanks", "  0 ", "你的网名：0", "你的性格：煽情高手"},
       {"both ends trimmed", "小h", "你的网名：小h", "你的性格：自立，自强，可依靠"},
       {"a Chinese name", "张", "你的网名：张", "你的性格：老实，想问题容易兜圈子"},
-      {"punctuation only: an empty personality, not a notice", "!?", "你的网名：!?", "你的性格："},
+      {"punctuation only: no letter to read, not a notice", "!?", "你的网名：!?",
+       "你的性格：网名末尾没有可以解读的字母、数字或汉字，请换一个网名再试！"},
       {"text that does not convert", "a\xFF", "你的网名：a\xFF", "请重新输入网名，请不要输入特殊字符！"},
   };
   for (const auto& c : cases) {

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/ui/TFrmmain.h"
@@ -70,7 +72,7 @@ class TestAlmanacWindow : public QObject {
     pinToday(2024, 2, 10);
     TFormHuangdao win;
     QCOMPARE(win.windowTitle(), QStringLiteral("黄道吉日"));
-    QCOMPARE(win.size(), QSize(600, 464));
+    QCOMPARE(win.size(), QSize(640, 560));
     QVERIFY(label(win).isEmpty());
     win.show();
     QCOMPARE(child<QComboBox>(win, "SYear")->currentText(), QStringLiteral("2024"));
@@ -81,6 +83,13 @@ class TestAlmanacWindow : public QObject {
     QVERIFY(!child<QPlainTextEdit>(win, "Memo1")->isReadOnly());
     auto* glossary = child<QPlainTextEdit>(win, "Memo2");
     QVERIFY(glossary->isReadOnly());
+    // Folded away at first; the toggle unfolds it and folds it again.
+    QVERIFY(!glossary->isVisible());
+    auto* fold = child<QToolButton>(win, "GlossaryToggle");
+    fold->click();
+    QVERIFY(glossary->isVisible());
+    fold->click();
+    QVERIFY(!glossary->isVisible());
     QCOMPARE(glossary->document()->blockCount(), 34);
     QCOMPARE(child<QComboBox>(win, "SYear")->count(), 12);
     QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
@@ -99,12 +108,34 @@ class TestAlmanacWindow : public QObject {
     typeDate(win, QStringLiteral("2011"), QStringLiteral("01"), QStringLiteral("01"));
     typeDate(win, QStringLiteral("2013"), QStringLiteral("02"), QStringLiteral("29"));
     typeDate(win, QStringLiteral("2012"), QStringLiteral(""), QStringLiteral("29"));
-    QCOMPARE(hm::ui::RecordedMessageBoxes(), QStringList({"提示|请选择有效的日期!", "提示|请选择月!"}));
+    typeDate(win, QStringLiteral("2101"), QStringLiteral("01"), QStringLiteral("01"));
+    QCOMPARE(hm::ui::RecordedMessageBoxes(),
+             QStringList({"提示|请选择有效的日期!", "提示|请选择月!", "提示|只能查询1901年至2100年的日期!"}));
     QCOMPARE(label(win), QStringLiteral("2010-3-05  农历庚寅年正月二十 星期五 建日 天刑（黑道）"));
     QCOMPARE(memo(win), shown);
 
     typeDate(win, QStringLiteral("2012"), QStringLiteral("02"), QStringLiteral("29"));
     QVERIFY(memo(win).endsWith(QStringLiteral("\n\n忌:开市 嫁娶")));
+  }
+
+  // On the real store, at the default size, the longest entries show whole:
+  // 宜 and 忌 are read without scrolling.
+  void favouredAndForbiddenShowWithoutScrolling() {
+    hm::SetContentDir(HENGMU_BIN_DIR);
+    pinToday(2024, 2, 10);
+    TFormHuangdao win;
+    win.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    auto* memo1 = child<QPlainTextEdit>(win, "Memo1");
+    // 1902-01-01 has the longest lines of the two centuries.
+    for (const char* day : {"01", "02"}) {
+      typeDate(win, QStringLiteral("1902"), QStringLiteral("01"), QString::fromLatin1(day));
+      QVERIFY(memo(win).contains(QStringLiteral("\n\n忌:")));
+      QCoreApplication::processEvents();
+      QCOMPARE(memo1->verticalScrollBar()->maximum(), 0);
+    }
+    QVERIFY(memo(win).contains(QStringLiteral("\n冲:(")));  // 冲 said once
+    QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
   }
 
   void storeFailureOnOpeningReachesTheErrorBox() {

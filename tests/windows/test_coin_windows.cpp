@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "base/content.h"
 #include "base/text.h"
 #include "divination/ui/TFrmQigua.h"
+#include "divination/ui/TFrmcezhi.h"
 #include "divination/ui/TFrmzhiwen.h"
 #include "support/broken_store.h"
 #include "support/window_support.h"
@@ -56,6 +58,13 @@ void type(QWidget* edit, const QString& text) {
   }
 }
 
+QStringList captions(const QWidget& w) {
+  QStringList out;
+  for (const char* name : {"CaptionA", "CaptionB", "CaptionC", "CaptionD", "CaptionE", "CaptionF"})
+    out << child<QLabel>(w, name)->text();
+  return out;
+}
+
 QString verdict(const QWidget& w) {
   return child<QLabel>(w, "Label9")->text();
 }
@@ -74,6 +83,12 @@ std::unique_ptr<hm::TFrmQigua> castQian() {
   for (const char* b : kThrowButtons) child<QPushButton>(*w, b)->click();
   child<QPushButton>(*w, "RzBitBtn1")->click();
   return w;
+}
+
+QDialog* visibleCharacterWindow(QWidget& main) {
+  for (auto* d : main.findChildren<QDialog*>(QStringLiteral("TFrmcezhi")))
+    if (d->isVisible()) return d;
+  return nullptr;
 }
 
 }  // namespace
@@ -112,6 +127,8 @@ class TestCoinWindows : public QObject {
     QStringList faces;
     for (const char* image : {"ImageA", "ImageB", "ImageC", "ImageD", "ImageE", "ImageF"}) faces << faceOf(w, image);
     QCOMPARE(faces, QStringList({"反面", "正面", "正面", "正面", "反面", "正面"}));
+    // The captions under the coins say the face each landed on.
+    QCOMPARE(captions(w), faces);
   }
 
   void manualModeRemindsOfTheMissingCoinAndMovesTheFocus() {
@@ -119,8 +136,10 @@ class TestCoinWindows : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     child<QRadioButton>(w, "RzRadioButton1")->click();
+    QCOMPARE(captions(w), QStringList({"未投", "未投", "未投", "未投", "未投", "未投"}));
     for (int k : {0, 1, 3}) child<QPushButton>(w, kThrowButtons[k])->click();
     QCOMPARE(faceOf(w, "ImageA"), QStringLiteral("正面"));
+    QCOMPARE(captions(w), QStringList({"正面", "正面", "未投", "正面", "未投", "未投"}));
     QVERIFY(!child<QPushButton>(w, "RzBitBtn6")->isEnabled());
     child<QPushButton>(w, "RzBitBtn1")->click();
     QCOMPARE(hm::ui::RecordedMessageBoxes(), QStringList{"投币提示|请投第3币！"});
@@ -150,9 +169,13 @@ class TestCoinWindows : public QObject {
 
   void savesTxtOnlyWhereTheNameLacksIt() {
     QTemporaryDir dir;
+    hm::PinClock(hm::DateTime{hm::Date{2024, 2, 10}, 9, 5, 7, 0});
     const auto w = castQian();
+    hm::UnpinClock();
     QCOMPARE(verdict(*w), QStringLiteral("乾为天：元亨利贞"));
-    const QByteArray expected = QByteArray::fromStdString(hm::ToGbk("乾卦六爻皆阳。\r\n刚健自强，宜进取。\r\n"));
+    // UTF-8 as 保存记录 writes, with the hexagram and the moment of the cast.
+    const QByteArray expected(
+        "金钱卦：乾为天\n起卦时间：2024-02-10 9:05:07\n简语：乾为天：元亨利贞\n\n乾卦六爻皆阳。\n刚健自强，宜进取。\n");
 
     const struct {
       QString chosen, written;
@@ -166,6 +189,7 @@ class TestCoinWindows : public QObject {
       QCOMPARE(f.readAll(), expected);
     }
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.txt.txt"))));
+    QCOMPARE(hm::ui::LastProposedSaveFileName(), QStringLiteral("金钱卦-乾为天"));
     QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
   }
 
@@ -221,7 +245,7 @@ class TestCoinWindows : public QObject {
     hm::ui::SetNextPrintAnswer(true);
     child<QPushButton>(*w, "RzBitBtn3")->click();
     qputenv("HOME", savedHome);
-    QFile pdf(home.filePath(QStringLiteral("金钱卦.pdf")));
+    QFile pdf(home.filePath(QStringLiteral("金钱卦-乾为天.pdf")));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.readAll().startsWith("%PDF"));
   }
@@ -262,15 +286,90 @@ class TestCoinWindows : public QObject {
              (std::vector<std::string>{"你测算的三个字是:正高李 解析如下...", "", "    第一百三十四签", "",
                                        "    春水初生，舟行自稳。"}));
 
-    // 关闭 hands nothing over.
-    main.RunCommand(QStringLiteral("测字论命"));
-    w = nullptr;
-    for (auto* d : main.findChildren<QDialog*>(QStringLiteral("TFrmcezhi")))
-      if (d->isVisible()) w = d;
+    // 关闭, Escape and the close box hand nothing over: the pane keeps the
+    // verse it showed.
+    const std::vector<std::string> shown = main.State().pane.Lines();
+    for (const char* way : {"关闭", "Escape", "close box"}) {
+      main.RunCommand(QStringLiteral("测字论命"));
+      w = visibleCharacterWindow(main);
+      QVERIFY2(w, way);
+      child<QLineEdit>(*w, "RzEdit1")->setText(QStringLiteral("正"));
+      if (way == std::string("关闭")) child<QPushButton>(*w, "RzBitBtn3")->click();
+      if (way == std::string("Escape")) QTest::keyClick(child<QLineEdit>(*w, "RzEdit1"), Qt::Key_Escape);
+      if (way == std::string("close box")) w->close();
+      QVERIFY2(!w->isVisible(), way);
+      QVERIFY2(main.State().pane.Lines() == shown, way);
+    }
+  }
+
+  // Enter walks the three fields and the third runs 测算; three empty
+  // fields get a notice and the window stays open with the pane untouched.
+  void characterWindowEnterRunsTheDivinationAndEmptyFieldsGetANotice() {
+    hm::ui::SetModalNonBlocking(true);
+    hm::TFrmmain main;
+    main.RunCommand(QStringLiteral("诸葛测字"));
+    QDialog* w = visibleCharacterWindow(main);
     QVERIFY(w);
-    child<QLineEdit>(*w, "RzEdit1")->setText(QStringLiteral("正"));
-    child<QPushButton>(*w, "RzBitBtn3")->click();
-    QCOMPARE(main.State().pane.Lines().front(), std::string("你测算的三个字是: 解析如下..."));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(child<QPushButton>(*w, "RzBitBtn1")->isDefault());
+    const std::vector<std::string> before = main.State().pane.Lines();
+
+    auto* e1 = child<QLineEdit>(*w, "RzEdit1");
+    e1->setFocus();
+    QTest::keyClick(e1, Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(*w, "RzEdit2"), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(*w, "RzEdit3"), Qt::Key_Return);  // 测算 with nothing typed
+    QCOMPARE(hm::ui::RecordedMessageBoxes(), QStringList{"提示|请输入要测的字!"});
+    QVERIFY(w->isVisible());
+    QVERIFY(main.State().pane.Lines() == before);
+
+    e1->setFocus();
+    type(e1, QStringLiteral("正"));
+    QTest::keyClick(e1, Qt::Key_Return);
+    QVERIFY(child<QLineEdit>(*w, "RzEdit2")->hasFocus());
+    type(child<QLineEdit>(*w, "RzEdit2"), QStringLiteral("高"));
+    QTest::keyClick(child<QLineEdit>(*w, "RzEdit2"), Qt::Key_Return);
+    QVERIFY(child<QLineEdit>(*w, "RzEdit3")->hasFocus());
+    QVERIFY(w->isVisible());  // two Enters only move on
+    type(child<QLineEdit>(*w, "RzEdit3"), QStringLiteral("李"));
+    QTest::keyClick(child<QLineEdit>(*w, "RzEdit3"), Qt::Key_Return);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(main.State().pane.Lines().front(), std::string("你测算的三个字是:正高李 解析如下..."));
+  }
+
+  void fingerprintWindowTakesCapitalsClosesOnEscapeAndShowsItsWholeInstruction() {
+    hm::TFrmzhiwen w(nullptr);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* code = child<QLineEdit>(w, "RzEditOX");
+    QTest::keyClicks(code, QStringLiteral("OOXXO"));
+    QCOMPARE(code->text(), QStringLiteral("OOXXO"));
+    child<QPushButton>(w, "RzBitBtn1")->click();
+    QCOMPARE(child<QLabel>(w, "RzLabel2")->text(), QStringLiteral("测算结果:起步果断，随后随和，末了又见坚持。"));
+
+    // The instruction wraps inside the window and is read to its end.
+    auto* instruction = child<QLabel>(w, "RzLabel1");
+    QVERIFY(instruction->text().endsWith(QStringLiteral("结果将显示在按钮下方。")));
+    QVERIFY(instruction->text().contains(QStringLiteral("与生俱来")));
+    QVERIFY(instruction->wordWrap());
+    QVERIFY2(instruction->heightForWidth(instruction->width()) <= instruction->height(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(instruction->heightForWidth(instruction->width()))
+                            .arg(instruction->height())));
+    QVERIFY(w.rect().contains(instruction->geometry()));
+
+    QTest::keyClick(code, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+  }
+
+  void characterWindowIntroductionIsSetAsParagraphs() {
+    hm::TFrmcezhi w(nullptr);
+    const QString intro = child<QPlainTextEdit>(w, "RzPanel1")->toPlainText();
+    // Every line is a whole paragraph that ends its sentence.
+    for (const QString& line : intro.split(QLatin1Char('\n')))
+      QVERIFY2(line.endsWith(QStringLiteral("。")), qPrintable(line));
+    QVERIFY(intro.contains(QStringLiteral("焚香向天祷告，然后，在纸上写三个字。")));
   }
 
   void fingerprintWindowFiltersKeysAndShowsTheReading() {
@@ -279,8 +378,8 @@ class TestCoinWindows : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto* code = child<QLineEdit>(w, "RzEditOX");
-    QTest::keyClicks(code, QStringLiteral("Oo oX0xxoo"));
-    QCOMPARE(code->text(), QStringLiteral("ooxxo"));  // only o and x, five at most
+    QTest::keyClicks(code, QStringLiteral("o o0xax oxx"));
+    QCOMPARE(code->text(), QStringLiteral("ooxxo"));  // only o and x (either case), five at most
     QCOMPARE(child<QLabel>(w, "RzLabel2")->text(), QString());
     QTest::keyClick(code, Qt::Key_Return);
     QVERIFY(child<QPushButton>(w, "RzBitBtn1")->hasFocus());

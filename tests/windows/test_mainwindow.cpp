@@ -374,10 +374,13 @@ class TestMainWindow : public QObject {
     QVERIFY(button(2, "开市吉日")->isEnabled());
     QVERIFY(button(2, "挂匾吉日")->isEnabled());
     QVERIFY(button(1, "紫微斗数")->isEnabled());
+    // The 周易 page's 金钱卦 opens the coin window as the menu entry does.
+    QVERIFY(button(1, "金钱卦")->isEnabled());
+    button(1, "金钱卦")->click();  // windows open without blocking in this test
+    QVERIFY(w.findChild<QWidget*>(QStringLiteral("TFrmQigua")));
     // Buttons that carry no command stay grey even where a menu entry of the
     // same caption works.
     QVERIFY(!button(0, "四柱八字")->isEnabled());
-    QVERIFY(!button(1, "金钱卦")->isEnabled());
     QVERIFY(!button(3, "星座排盘")->isEnabled());
   }
 

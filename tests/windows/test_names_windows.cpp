@@ -253,6 +253,16 @@ class TestNamesWindows : public QObject {
     test->click();
     QCOMPARE(memo->toPlainText(), expected);
     QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
+
+    // In a fresh window, Enter in the trial name runs 确认测算 (and not 取名).
+    TFrmChangeName other(nullptr, QStringLiteral("高"));
+    other.show();
+    auto* otherGiven = child<QLineEdit>(other, "RzEdit2");
+    otherGiven->setText(QStringLiteral("文心"));
+    const QString listed = child<QPlainTextEdit>(other, "NameOne")->toPlainText();
+    QTest::keyClick(otherGiven, Qt::Key_Return);
+    QCOMPARE(child<QTextEdit>(other, "RzMemo1")->toPlainText(), expected);
+    QCOMPARE(child<QPlainTextEdit>(other, "NameOne")->toPlainText(), listed);
   }
 
   // The first-grade statement reaches the error box; a failed stroke lookup

@@ -129,8 +129,12 @@ class TestQQPairNetNameWindows : public QObject {
   void enterInAQQFieldDoesNotRead() {
     TFormQQpeidui win(nullptr);
     win.show();
-    // Empty fields: a reading would give a notice.
+    QVERIFY(QTest::qWaitForWindowActive(&win));
+    // Empty fields: a reading would give a notice. Enter in the first field
+    // moves on to the second.
+    child<QLineEdit>(win, "QQ1")->setFocus();
     QTest::keyClick(child<QLineEdit>(win, "QQ1"), Qt::Key_Return);
+    QVERIFY(child<QLineEdit>(win, "QQ2")->hasFocus());
     QTest::keyClick(child<QLineEdit>(win, "QQ2"), Qt::Key_Enter);
     QVERIFY(hm::ui::RecordedMessageBoxes().isEmpty());
     // Good numbers: a reading would fill the label.
@@ -265,7 +269,8 @@ class TestQQPairNetNameWindows : public QObject {
         {"Θ reads h, shown without blanks", " Θ ", false, "你的网名：Θ", "你的性格：自立，自强，可依靠"},
         {"0 reads j", "0", true, "你的网名：0", "你的性格：煽情高手"},
         {"full-width letters", "ＡＢｃ", false, "你的网名：ＡＢｃ", "你的性格：可爱，较明显的自恋"},
-        {"punctuation only", "!!", true, "你的网名：!!", "你的性格："},
+        {"punctuation only", "!!", true, "你的网名：!!",
+         "你的性格：网名末尾没有可以解读的字母、数字或汉字，请换一个网名再试！"},
     };
     for (const auto& c : cases) {
       edit->setText(QString::fromUtf8(c.field));

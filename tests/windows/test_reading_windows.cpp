@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 #include <functional>
 
@@ -88,8 +91,31 @@ class TestReadingWindows : public QObject {
       QVERIFY(!pages->tabBar()->isVisible());
       QVERIFY(child<QLabel>(*win, "RzLabel1")->text().startsWith(QStringLiteral("说明：\n")));
     }
-    // A second 打喷嚏占卜 opens a second window beside the first.
-    QVERIFY(openFrom(topMenu(w, "民俗"), "打喷嚏占卜", "TFormOnther"));
+    // A second 打喷嚏占卜 opens a second window, offset from the first.
+    QWidget* first = openFrom(topMenu(w, "民俗"), "打喷嚏占卜", "TFormOnther");
+    QWidget* second = openFrom(topMenu(w, "民俗"), "打喷嚏占卜", "TFormOnther");
+    QVERIFY(first && second && first != second);
+    QVERIFY(first->pos() != second->pos());
+  }
+
+  // Every page shows whole: no line wraps (the two hours of a line stay side
+  // by side) and nothing is left for the scroll bar.
+  void omenPagesFitTheirWindowUnwrapped() {
+    TFrmmain w;
+    QWidget* win = openFrom(topMenu(w, "民俗"), "打喷嚏占卜", "TFormOnther");
+    QVERIFY(win);
+    QVERIFY(QTest::qWaitForWindowExposed(win));
+    auto* pages = child<QTabWidget>(*win, "RzPageControl1");
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      auto* text = qobject_cast<QPlainTextEdit*>(pages->widget(page));
+      QVERIFY(text);
+      for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY2(b.layout()->lineCount() <= 1, qPrintable(b.text()));
+      QVERIFY2(text->verticalScrollBar()->maximum() == 0, qPrintable(QString::number(page)));
+    }
+    QVERIFY(win->rect().contains(child<QLabel>(*win, "RzLabel1")->geometry()));
   }
 
   void nameArticleOpensFromBothMenusAndAMissingArticleGetsTheFallbackCaption() {

@@ -1,8 +1,13 @@
 // The desktop program starts with its empty main window.
+#include <QAbstractItemModel>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QtTest>
 #include <filesystem>
 
 #include "app/ui/TFrmmain.h"
+#include "app/ui/qt_texts.h"
 #include "base/content.h"
 #include "ui/notice.h"
 
@@ -19,6 +24,19 @@ class TestStartup : public QObject {
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     // The cursor starts in the surname field.
     QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("NameA"));
+  }
+
+  // The toolkit's file dialog speaks Chinese although the test runs with
+  // LANG=C: its file list's column titles are the translated ones.
+  void qtDialogsAreChineseUnderAnySystemLanguage() {
+    QVERIFY(hm::UseChineseQtDialogs());
+    QFileDialog dialog(nullptr, QStringLiteral("保存记录"), QDir::tempPath());
+    QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(list);
+    QStringList titles;
+    for (int c = 0; c < 4; ++c) titles << list->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(titles, QStringList({"名称", "体积", "类型", "修改日期"}));  // Qt's own wording
   }
 
   // A damaged store is said once, in one warning box; a good one says nothing.

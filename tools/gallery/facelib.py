@@ -19,6 +19,10 @@ FONT = 'font-family="Noto Sans CJK SC"'
 
 W, H = 600, 280
 
+# Faces drawn as a woman's (long hair) unless a Face says otherwise; the
+# page writer turns it on for the items about women.
+WOMAN_DEFAULT = False
+
 
 def svg(body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 280" '
@@ -314,21 +318,31 @@ def ear(x, kind="normal", side=1):
 
 
 # Brows and eyes are drawn 6 units lower than their shapes above, the
-# mouth 3 lower, which gives the usual thirds: hairline to brows, brows to
-# the base of the nose, nose to chin.
+# mouth 3 lower. With the hairline at HAIRLINE the face falls into the
+# usual three nearly equal parts (三停): hairline to brows (-68 to -20),
+# brows to the base of the nose (-20 to 31), nose to chin (31 to 79).
 EYE_DY = 6
 MOUTH_DY = 3
+HAIRLINE = -68
+BROW_Y = -20
+NOSE_BASE_Y = 31
+CHIN_Y = 79
+
+# Long hair, right half, drawn behind a woman's face and over her ears:
+# from the crown down past the jaw to the shoulders, ending inside the face.
+LONG_HAIR = [(0, -94), (46, -88), (68, -60), (76, -16), (77, 30), (73, 70), (62, 96), (44, 100),
+             (34, 80), (0, 40)]
 
 # Named points in the face frame (positive x is the person's own left,
 # which is the viewer's right).  The middle line follows the traditional
 # run from the top of the forehead down to the chin.
 PT = {
-    "天中": (0, -42), "天庭": (0, -35), "司空": (0, -28), "中正": (0, -22),
+    "天中": (0, -62), "天庭": (0, -52), "司空": (0, -42), "中正": (0, -31),
     "印堂": (0, -15), "山根": (0, -4), "年上": (0, 4), "寿上": (0, 11),
     "准头": (0, 26), "人中": (0, 37), "口": (0, 47), "承浆": (0, 58), "地阁": (0, 71),
     "眉": (28, -20), "眉头": (11, -16), "眉尾": (45, -20), "眼": (28, -2), "眼尾": (44, -2),
     "眼下": (27, 6), "上眼睑": (27, -10), "鼻翼": (13, 28), "颧": (42, 16), "口角": (19, 47),
-    "腮": (44, 50), "额角": (36, -40), "太阳穴": (50, -22), "耳": (62, 4), "耳垂": (66, 27),
+    "腮": (44, 50), "额角": (38, -50), "太阳穴": (50, -22), "耳": (62, 4), "耳垂": (66, 27),
     "颊": (34, 34), "下巴": (0, 70), "法令": (22, 38),
 }
 
@@ -338,17 +352,20 @@ class Face:
 
     kind: outline key of SHAPES; brow/eye/nose/mouth/ears: feature kinds.
     hair: draw a hair cap above the hairline; line_only: outline only
-    (used where several outlines are compared)."""
+    (used where several outlines are compared). woman: long hair falling
+    behind the face and over the ears (None takes WOMAN_DEFAULT, which the
+    page writer sets for the items about women)."""
 
     def __init__(self, cx, cy, s=1.0, shape="oval", brow="normal", eye="almond",
                  nose_kind="normal", mouth_kind="normal", ears="normal", hair=True,
-                 fill=SKIN, features=True, hair_line=-46, extras=""):
+                 fill=SKIN, features=True, hair_line=HAIRLINE, extras="", woman=None):
         self.cx, self.cy, self.s = cx, cy, s
         self.shape, self.brow, self.eye = shape, brow, eye
         self.nose_kind, self.mouth_kind, self.ears = nose_kind, mouth_kind, ears
         self.hair, self.fill, self.features = hair, fill, features
         self.hair_line = hair_line
         self.extras = extras   # extra marks (lines, moles) in the face frame
+        self.woman = WOMAN_DEFAULT if woman is None else woman
 
     def p(self, x, y):
         """Local face point -> page point."""
@@ -362,6 +379,8 @@ class Face:
         ex = half_width(self.shape, -4)
         if self.ears:
             parts.append(ear(ex - 3, self.ears, 1) + ear(ex - 3, self.ears, -1))
+        if self.woman and self.hair:
+            parts.append(path(smooth_closed(mirror(LONG_HAIR)), fill=HAIR, width=1.2))
         parts.append(path(self.outline(), fill=self.fill, width=1.8))
         if self.hair:
             parts.append(self.draw_hair())
@@ -375,15 +394,19 @@ class Face:
         """Hair cap: follows the crown just outside the outline and ends in
         a soft hairline (lowest at the temples, a gentle arch in the middle)."""
         hl = self.hair_line
-        outer = [(x * 1.04, y - 3) for x, y in SHAPES[self.shape] if y <= -20]
+        outer = [(x * 1.06, y - 6) for x, y in SHAPES[self.shape] if y <= -20]
         hw = half_width(self.shape, -22)
         right = [(hw + 1, -22)] + list(reversed(outer))[:-1]
-        crown = [(0, SHAPES[self.shape][0][1] - 4)]
+        crown = [(0, SHAPES[self.shape][0][1] - 10)]
         left = [(-x, y) for x, y in reversed(right)]
         d = smooth_open(right + crown + left)
         d += " C%s,%s %s,%s 0,%s C%s,%s %s,%s %s,-22 Z" % tuple(f(v) for v in (
-            -hw + 4, hl + 2, -22, hl - 3, hl, 22, hl - 3, hw - 4, hl + 2, hw + 1))
-        return path(d, fill=HAIR, width=1.2)
+            -hw + 4, hl + 10, -24, hl - 3, hl, 24, hl - 3, hw - 4, hl + 10, hw + 1))
+        out = path(d, fill=HAIR, width=1.2)
+        if self.woman:   # a side parting
+            out += path("M-10,%s C-12,%s -13,%s -12,%s" % tuple(f(v) for v in (
+                hl + 1, hl - 6, hl - 14, SHAPES[self.shape][0][1] - 8)), "#a89c8c", width=1.0)
+        return out
 
     def draw_features(self):
         out = ['<g transform="translate(0,%s)">' % f(EYE_DY)]
@@ -411,13 +434,13 @@ def hairline_path(face, style):
     """An alternative hairline drawn over the standard cap (page frame)."""
     hw = half_width(face.shape, -22)
     if style == "m":        # temples recede, a point in the middle
-        pts = [(-hw + 2, -24), (-26, -52), (-10, -45), (0, -40), (10, -45), (26, -52), (hw - 2, -24)]
+        pts = [(-hw + 2, -24), (-26, -74), (-10, -66), (0, -60), (10, -66), (26, -74), (hw - 2, -24)]
     elif style == "low":
-        pts = [(-hw + 2, -24), (-30, -33), (0, -35), (30, -33), (hw - 2, -24)]
+        pts = [(-hw + 2, -24), (-30, -54), (0, -56), (30, -54), (hw - 2, -24)]
     elif style == "high":
-        pts = [(-hw + 2, -28), (-32, -58), (0, -62), (32, -58), (hw - 2, -28)]
+        pts = [(-hw + 2, -28), (-32, -72), (0, -77), (32, -72), (hw - 2, -28)]
     else:
-        pts = [(-hw + 2, -24), (-30, -44), (0, -47), (30, -44), (hw - 2, -24)]
+        pts = [(-hw + 2, -24), (-30, -64), (0, HAIRLINE), (30, -64), (hw - 2, -24)]
     return [(face.cx + face.s * x, face.cy + face.s * y) for x, y in pts]
 
 
@@ -574,7 +597,7 @@ def marriage_panel(kind):
             out += path("M-46,%d L%d,%d" % (yy, l, yy), r, width=1.4)
     elif kind == "long":
         out += path("M-46,0 C-20,0 10,-2 40,-14", r, width=1.8)
-        out += path("M40,-60 C40,-40 40,-26 40,-14", width=1.1)        # sun line
+        out += path("M40,-40 C40,-24 40,0 40,40", width=1.1)           # sun line, inside the palm
     elif kind == "cut":
         out += path("M-46,0 C-30,0 -14,0 2,0", r, width=1.8)
         out += path("M-20,-18 L-20,18", width=1.4)

@@ -67,7 +67,7 @@ def three_bands(face):
     """The three horizontal bands of the face (hairline, brows, nose base, chin)."""
     xs = face.cx - face.s * 70, face.cx + face.s * 70
     out = ""
-    for yy in (-46, -20, 31, 79):
+    for yy in (HAIRLINE, BROW_Y, NOSE_BASE_Y, CHIN_Y):
         py = face.p(0, yy)[1]
         out += line(xs[0], py, xs[1], py, "#8b5a4a", 0.9, "5,3")
     return out
@@ -140,7 +140,7 @@ def p():
 def p():
     fc = Face(300, 140, 1.45)
     out = fc.draw() + three_bands(fc)
-    ys = [fc.p(0, v)[1] for v in (-46, -20, 31, 79)]
+    ys = [fc.p(0, v)[1] for v in (HAIRLINE, BROW_Y, NOSE_BASE_Y, CHIN_Y)]
     names = ["上停  少年运", "中停  中年运", "下停  晚年运"]
     for i in range(3):
         x = fc.cx + fc.s * 74
@@ -183,16 +183,16 @@ def p():
         fc = Face(110 + i * 190, 140, 1.1, hair=False)
         out += fc.draw()
         pts = hairline_path(fc, st)
-        top = fc.p(0, -84)[1]
+        top = fc.p(0, -92)[1]
         d = smooth_open(pts)
         # hair cap closed over the crown
         cap = d + " C%s,%s %s,%s %s,%s Z" % (
             f(pts[-1][0] + 8), f(top + 10), f(pts[0][0] - 8), f(top + 10), f(pts[0][0]), f(pts[0][1]))
         out += path(cap, fill=HAIR, width=1.2)
         out += caption(fc.cx, 270, n)
-    out += label(110, 140 - 1.1 * 55, 60, 34, "发际高")
-    out += label(300, 140 - 1.1 * 35, 245, 40, "发际低平", "end")
-    out += label(490 + 1.1 * 26, 140 - 1.1 * 50, 520, 34, "两角后退")
+    out += label(110, 140 - 1.1 * 77, 60, 34, "发际高")
+    out += label(300, 140 - 1.1 * 56, 245, 40, "发际低平", "end")
+    out += label(490 + 1.1 * 26, 140 - 1.1 * 74, 530, 34, "两角后退")
     return out
 
 
@@ -204,11 +204,11 @@ def p():
     fc = Face(300, 160, 1.6)
     out = fc.draw()
     names = ["天纹", "人纹", "地纹"]
-    for i, yy in enumerate((-43, -37, -31)):
+    for i, yy in enumerate((-56, -46, -36)):
         pts = [fc.p(x, yy + 0.005 * x * x) for x in (-30, -15, 0, 15, 30)]
         out += path(smooth_open(pts), "#6b4a3a", width=1.3)
         out += label(*fc.p(30, yy + 4.5), 440, 50 + i * 36, names[i])
-    out += label(*fc.p(-30, -43 + 4.5), 170, 60, "三条横纹")
+    out += label(*fc.p(-30, -56 + 4.5), 170, 60, "三条横纹")
     return out
 
 
@@ -560,7 +560,7 @@ def portrait(labels, **kw):
 def p():
     return portrait([("眉", "l", 60, "眉细长清顺"), ("眼尾", "r", 90, "眼中带笑"),
                      ("准头", "l", 160, "鼻头圆润"), ("口角", "r", 200, "嘴角上扬")],
-                    shape="oval", brow="willow", eye="peach", mouth_kind="up", hair_line=-44)
+                    shape="oval", brow="willow", eye="peach", mouth_kind="up")
 
 
 @page(26, "再看几处细节：额头光洁，相家说这样的女子聪慧明理；眼下卧蚕饱满，"
@@ -669,7 +669,7 @@ def p():
 def p():
     return portrait([("天庭", "l", 50, "额头宽阔"), ("眉", "r", 75, "眉清而长"),
                      ("眼", "l", 120, "眼神明亮")],
-                    shape="heart", brow="willow", eye="phoenix", hair_line=-50)
+                    shape="heart", brow="willow", eye="phoenix")
 
 
 @page(31, "另几处被相书称道的特征：耳高于眉，象征聪颖、少年有成；鼻梁挺直，说他有骨气、"
@@ -715,9 +715,9 @@ PALACES = {
     "福德宫": [(-39, -31, 7, 6), (39, -31, 7, 6)],
     "迁移宫": [(-54, -16, 5, 8), (54, -16, 5, 8)],
     "兄弟宫": [(-28, -20, 19, 5), (28, -20, 19, 5)],
-    "田宅宫": [(-28, -11, 13, 3), (28, -11, 13, 3)],
+    "田宅宫": [(-28, -12, 12, 2.2), (28, -12, 12, 2.2)],   # between brow and lid, clear of the eye
     "夫妻宫": [(-50, -3, 4.5, 5), (50, -3, 4.5, 5)],
-    "子女宫": [(-27, 8, 12, 3.5), (27, 8, 12, 3.5)],
+    "子女宫": [(-27, 9, 12, 3), (27, 9, 12, 3)],
     "疾厄宫": [(0, -4, 5, 5)],
     "财帛宫": [(0, 25, 13, 7)],
     "奴仆宫": [(-27, 64, 9, 7), (27, 64, 9, 7)],
@@ -753,9 +753,11 @@ def palace_face(names, labels, s=1.55, cy=150, **kw):
 def p():
     names = list(PALACES)
     return palace_face(names, [
-        ("官禄宫", "l", 30, "官禄宫"), ("父母宫", "l", 68, "父母宫"), ("福德宫", "l", 106, "福德宫"),
-        ("兄弟宫", "l", 144, "兄弟宫"), ("田宅宫", "l", 182, "田宅宫"), ("疾厄宫", "l", 222, "疾厄宫"),
-        ("命宫", "r", 40, "命宫"), ("迁移宫", "r", 85, "迁移宫"), ("夫妻宫", "r", 125, "夫妻宫"),
+        # Labels beside the eyes keep the height of their palace, so that no
+        # leader crosses an eye.
+        ("官禄宫", "l", 28, "官禄宫"), ("父母宫", "l", 58, "父母宫"), ("福德宫", "l", 88, "福德宫"),
+        ("兄弟宫", "l", 114, "兄弟宫"), ("田宅宫", "l", 140, "田宅宫"), ("疾厄宫", "l", 222, "疾厄宫"),
+        ("命宫", "r", 70, "命宫"), ("迁移宫", "r", 100, "迁移宫"), ("夫妻宫", "r", 130, "夫妻宫"),
         ("子女宫", "r", 165, "子女宫"), ("财帛宫", "r", 205, "财帛宫"), ("奴仆宫", "r", 245, "奴仆宫")])
 
 
@@ -918,15 +920,17 @@ def p():
           "手相里用它看感情与婚姻：线的条数、长短、走向各有说法，下面几页分别画出十种常见样子。"
           "一般看主要用的那只手，两手对照更全面。掌纹会随年龄变化，看时当作参考。")
 def p():
-    body = (path("M-57,-24 L-44,-24", RED, width=2.2) + path("M-57,-18 L-48,-18", RED, width=1.6))
-    k = 1.02
-    out = hand(290, 156, k, body)
-    out += label(290 - k * 52, 156 - k * 24, 150, 90, "婚姻线")
-    out += label(290 - k * 40, 156 - k * 10, 150, 170, "感情线")
-    out += label(290 - k * 48, 156 - k * 80, 150, 30, "小指")
-    out += label(290 + k * 30, 156 + k * 40, 430, 200, "生命线")
-    out += label(290 + k * 10, 156 + k * 10, 430, 120, "智慧线")
-    return out
+    # The same right hand, thumb on the reader's left, as the palm items draw.
+    import gen_home
+    g = gen_home.Svg()
+    h = gen_home.std_hand(g)
+    h.main_lines()
+    h.marriage(ys=(14,), color=RED, width=2.4)
+    h.marriage(ys=(20,), color=RED, width=1.6)
+    g.labels([(*h.at(60, 14), "婚姻线", "r"), (*h.bez("heart", 0.15), "感情线", "r"),
+              (*h.finger_point("little", 0.6), "小指", "r"), (*h.bez("life", 0.7), "生命线", "l"),
+              (*h.bez("head", 0.35), "智慧线", "l")], gen_home.LEFT_COL, gen_home.RIGHT_COL, gap=26)
+    return "\n".join(g.parts)
 
 
 def marriage_page(kinds):
@@ -936,8 +940,12 @@ def marriage_page(kinds):
     s = 1.45 if n < 4 else 1.25
     for i, (k, name) in enumerate(kinds):
         cx = dx * (i + 0.5)
-        out += group(cx, 120, s, marriage_panel(k), 6, 0) + caption(cx, 262, name)
-        out += note(cx + s * 6, 120 + s * 50, "感情线")
+        # Mirrored: the palm's edge on the right, as on the right hand the
+        # other palm pictures show.
+        out += ('<g transform="translate(%s,120) scale(%s,%s) translate(-6,0)">%s</g>'
+                % (f(cx), f(-s), f(s), marriage_panel(k)))
+        out += caption(cx, 262, name)
+        out += note(cx - s * 6, 120 + s * 50, "感情线")
     return out
 
 
@@ -982,9 +990,9 @@ def mole_face(moles, labels, **kw):
           "额角近发际的痣，说出行、搬迁时多些小周折。这些所谓“凶痣”只是古人的提醒，"
           "把它当作做事更周全的理由就好。")
 def p():
-    moles = [(0, -40), (2, -23), (-36, -36)]
-    return mole_face(moles, [((0, -40), "r", 60, "天中痣"), ((2, -23), "r", 120, "中正痣"),
-                             ((-36, -36), "l", 70, "额角痣")], hair_line=-48)
+    moles = [(0, -60), (2, -31), (-38, -50)]
+    return mole_face(moles, [((0, -60), "r", 50, "天中痣"), ((2, -31), "r", 110, "中正痣"),
+                             ((-38, -50), "l", 70, "额角痣")])
 
 
 @page(39, "说到“化解”，传统的建议其实很朴素：把刘海留长些，从外观上修饰；"
@@ -992,13 +1000,13 @@ def p():
           "想去掉痣的，请到正规医院的皮肤科评估，切勿自己用药水点除；"
           "若痣短期内变大、变色或出血，更应尽早就医。")
 def p():
-    a = Face(170, 140, 1.2, extras="".join(mole(x, y) for x, y in [(0, -40), (2, -23), (-36, -36)]))
+    a = Face(170, 140, 1.2, extras="".join(mole(x, y) for x, y in [(0, -60), (2, -31), (-38, -50)]))
     fringe = path("M-56,-24 C-50,-30 -40,-28 -34,-20 C-30,-28 -20,-28 -14,-18 C-10,-27 0,-27 4,-17 "
                   "C8,-27 18,-27 22,-18 C28,-28 38,-28 42,-20 C48,-28 54,-28 56,-24 "
-                  "C52,-60 -52,-60 -56,-24 Z", fill=HAIR, width=1.2)
+                  "C54,-80 -54,-80 -56,-24 Z", fill=HAIR, width=1.2)
     b = Face(430, 140, 1.2, extras=fringe)
     out = a.draw() + b.draw()
-    out += label(*a.p(-36, -36), 70, 110, "额上痣")
+    out += label(*a.p(-38, -50), 70, 110, "额上痣")
     out += label(*b.p(40, -26), 520, 50, "刘海修饰")
     out += caption(170, 274, "原样") + caption(430, 274, "留刘海")
     return out
@@ -1083,8 +1091,8 @@ def p():
           "眼尾上方、靠近眉尾的痣，被视为夫妻感情甜；下唇下方的痣，说她有口福、"
           "爱做饭也会招待朋友。痣相流派多，说法时有不同，挑自己喜欢的听就好。")
 def p():
-    moles = [(-18, -48), (44, -14), (-5, 56)]
-    return mole_face(moles, [((-18, -48), "l", 40, "发际内痣"), ((44, -14), "r", 90, "眉尾下方痣"),
+    moles = [(-18, -64), (44, -14), (-5, 56)]
+    return mole_face(moles, [((-18, -64), "l", 40, "发际内痣"), ((44, -14), "r", 90, "眉尾下方痣"),
                              ((-5, 56), "l", 200, "下唇下方痣")], shape="heart", brow="willow",
                      mouth_kind="small")
 
@@ -1092,7 +1100,7 @@ def p():
 # ====================================================================== 46 男女面痣图
 
 MOLE_MAP = [  # (point, side, label y, name)
-    ((0, -42), "l", 30, "天中"), ((-30, -34), "l", 64, "额角"), ((-28, -20), "l", 98, "眉中"),
+    ((0, -60), "l", 30, "天中"), ((-38, -50), "l", 64, "额角"), ((-28, -20), "l", 98, "眉中"),
     ((-50, -4), "l", 132, "眼尾"), ((-27, 8), "l", 166, "泪堂"), ((-40, 22), "l", 200, "颧"),
     ((-20, 48), "l", 234, "嘴角"),
     ((0, -15), "r", 40, "印堂"), ((0, -4), "r", 74, "山根"), ((0, 24), "r", 110, "准头"),
@@ -1116,9 +1124,9 @@ def p():
           "有人说心事多，也有人把印堂的红痣看作贵气；额角痣与出行、搬迁相关。"
           "额头开阔处的痣比较显眼，留意它的大小、颜色有无变化，也是照顾自己的好习惯。")
 def p():
-    moles = [(0, -42), (0, -15), (-34, -34)]
-    return mole_face(moles, [((0, -42), "l", 60, "天中痣"), ((0, -15), "r", 110, "印堂痣"),
-                             ((-34, -34), "l", 120, "额角痣")], hair_line=-50)
+    moles = [(0, -60), (0, -15), (-38, -50)]
+    return mole_face(moles, [((0, -60), "l", 50, "天中痣"), ((0, -15), "r", 110, "印堂痣"),
+                             ((-38, -50), "l", 120, "额角痣")])
 
 
 @page(46, "眼眉之间：眉中痣是公认的好痣，说聪明且有财；眼尾奸门的痣落在夫妻宫，"
@@ -1163,13 +1171,19 @@ def check_bounds(name, body):
             print("%s: label out of bounds: %s" % (name, s))
 
 
+# The items about women: their faces are drawn as a woman's.
+WOMEN_ITEMS = {26, 27, 36, 37, 43, 45}
+
+
 def main(svg_dir):
     """Writes every page's picture into svg_dir; returns the table rows."""
+    import facelib
     os.makedirs(svg_dir, exist_ok=True)
     counts = {}
     rows = []
     for item, fn, content in sorted(PAGES, key=lambda p: p[0]):   # stable: keeps page order
         n = counts[item] = counts.get(item, 0) + 1
+        facelib.WOMAN_DEFAULT = item in WOMEN_ITEMS
         body = fn()
         check_bounds("%d-%d" % (item, n), body)
         with open(os.path.join(svg_dir, "%d-%d.svg" % (item, n)), "w", encoding="utf-8") as fh:

@@ -781,10 +781,12 @@ def item48():
 掌面上微微隆起的肉垫叫做“丘”，多以上方的手指命名：食指下为木星丘，中指下为土星丘，无名指下为太阳丘，小指下为水星丘。拇指根部最厚的一块是金星丘，掌根外侧与它相对的是月丘，两者之间还有第一、第二火星丘，以及掌心凹处的火星平原。各丘饱满而有弹性，一般被看作精力充沛、气色好的表现。""")
 
     g = Svg()
-    hl = Hand(g, cx=185, top=110, s=0.78)
+    # Both palms face the reader: the left hand's thumb is on the reader's
+    # right, the right hand's on the left.
+    hl = Hand(g, cx=185, top=110, s=0.78, mirror=True)
     hl.draw()
     hl.main_lines()
-    hr = Hand(g, cx=415, top=110, s=0.78, mirror=True)
+    hr = Hand(g, cx=415, top=110, s=0.78)
     hr.draw()
     hr.main_lines()
     g.text(170, 272, "左手：先天的底子", anchor="middle")
@@ -804,10 +806,12 @@ def item49():
     ti = h.finger_point("index", 1.0)
     tr = h.finger_point("ring", 1.0)
     tm = h.finger_point("middle", 1.0)
-    for (x, y) in (ti, tr):
-        g.line(ti[0] - 14, y + 3, tr[0] + 14, y + 3, stroke=RED, width=1, dash="5,4")
-    g.labels([(tm[0] + 4, tm[1] + 30, "中指：五指的标尺", "r"), (ti[0] - 14, ti[1] + 3, "食指指尖", "l"),
-              (tr[0] + 14, tr[1] + 3, "无名指指尖", "r")], LEFT_COL, RIGHT_COL, gap=40)
+    # A short mark just over each of the two fingertips, reaching outwards
+    # only, so that neither crosses the middle finger between them.
+    g.line(ti[0] - 26, ti[1] - 4, ti[0] + 10, ti[1] - 4, stroke=RED, width=1.2, dash="5,3")
+    g.line(tr[0] - 10, tr[1] - 4, tr[0] + 26, tr[1] - 4, stroke=RED, width=1.2, dash="5,3")
+    g.labels([(tm[0] + 4, tm[1] + 30, "中指：五指的标尺", "r"), (ti[0] - 26, ti[1] - 4, "食指指尖", "l"),
+              (tr[0] + 26, tr[1] - 4, "无名指指尖", "r")], LEFT_COL, RIGHT_COL, gap=40)
     page(49, g, """
 五指之中以中指最长，它像一把标尺，其余手指都拿来和它比。最常被对照的是食指与无名指：食指略长，传统说法认为此人主见强、愿意带头担当；无名指略长，则偏重感受与表现，做事更凭兴趣和直觉。图中两道虚线标出两根手指指尖的高低，齐平的人通常在理性与感性之间拿捏得比较均衡。""")
 
@@ -1816,10 +1820,15 @@ def item12():
     g = Svg()
     X, Y, W, H = 160, 30, 280, 200
     Room(g, X, Y, W, H, [("s", 120, 40, "door", "a", "in"), ("n", 110, 60, "window")]).draw()
-    g.arrow(X + 140, Y + H - 6, X + 140, Y + 8, color=RED, width=1.2, dash="5,4")
+    # The air from the door meets the screen and goes round its end instead
+    # of running straight through to the window.
+    g.path("M%s,%s L%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s" % tuple(f(v) for v in (
+        X + 140, Y + H - 6, X + 140, Y + 156, X + 140, Y + 146, X + 204, Y + 156, X + 200, Y + 124,
+        X + 196, Y + 100, X + 150, Y + 96, X + 144, Y + 60)), stroke=RED, width=1.2, dash="5,4")
+    g.arrow(X + 144, Y + 60, X + 141, Y + 10, color=RED, width=1.2, dash="5,4")
     screen(g, X + 100, Y + 130, 80)
     sofa(g, X + 4, Y + 60, 36, 100, back="w")
-    g.labels([(X + 140, Y + 4, "窗户", "r"), (X + 140, Y + 70, "气流直进直出", "r"),
+    g.labels([(X + 140, Y + 4, "窗户", "r"), (X + 201, Y + 112, "气流绕屏风而行", "r"),
               (X + 120, Y + 134, "玄关屏风：让气流转弯", "l"), (X + 140, Y + H, "大门", "r")], 150, 450, gap=30)
     page(12, g, """
 穿堂煞是最常见的一种：大门与对面的窗户或后门连成一条直线，一眼望穿。风水上认为气流直进直出，家里留不住财，也不利健康；从生活看，冷风直灌，屋里的动静从门外就看得一清二楚。化解办法很简单，在进门处设一道屏风或玄关柜，让人和风都绕一下，窗前再挂一层纱帘，屋子立刻有了层次。""")

@@ -119,7 +119,7 @@ std::vector<TabPage> TabPages() {
                     {"属相论命", "", false}}});
   pages.push_back({"周易",
                    {{"诸葛神数", "", true},
-                    {"金钱卦", "", false},
+                    {"金钱卦", "", true},
                     {"八字排盘", "", false},
                     {"六壬起课", "", false},
                     {"六爻起卦", "", false},

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "divination/almanac.h"
@@ -40,7 +41,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* name) {
 }  // namespace
 
 TFormHuangdao::TFormHuangdao(QWidget* parent)
-    : SmallWindow(parent, "TFormHuangdao", QStringLiteral("黄道吉日"), QSize(600, 464), Placement::OverParent) {
+    : SmallWindow(parent, "TFormHuangdao", QStringLiteral("黄道吉日"), QSize(640, 560), Placement::OverParent) {
   auto* choose = ui::Named(new QGroupBox(QStringLiteral("选择黄历："), this), "RzGroupBox1");
   SYear = dateBox(choose, "SYear", 2008, 2019, 80, 4);
   SMonth = dateBox(choose, "SMonth", 1, 12, 56, 2);
@@ -71,7 +72,15 @@ TFormHuangdao::TFormHuangdao(QWidget* parent)
   Memo1 = memo(result, "Memo1");
   (new QVBoxLayout(result))->addWidget(Memo1);
 
-  auto* glossary = ui::Named(new QGroupBox(QStringLiteral("黄历名词解释："), this), "RzGroupBox3");
+  // The glossary is folded away at first, so the day's entry, 宜 and 忌
+  // included, is read without scrolling; unfolded it shares the height.
+  auto* glossary = ui::Named(new QGroupBox(this), "RzGroupBox3");
+  auto* fold = ui::Named(new QToolButton(this), "GlossaryToggle");
+  fold->setText(QStringLiteral("黄历名词解释"));
+  fold->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  fold->setArrowType(Qt::RightArrow);
+  fold->setCheckable(true);
+  fold->setAutoRaise(true);
   Memo2 = memo(glossary, "Memo2");
   Memo2->setReadOnly(true);
   QStringList lines;
@@ -80,9 +89,16 @@ TFormHuangdao::TFormHuangdao(QWidget* parent)
   Memo2->setPlainText(lines.join(QLatin1Char('\n')));
   (new QVBoxLayout(glossary))->addWidget(Memo2);
 
+  glossary->setVisible(false);
+  connect(fold, &QToolButton::toggled, glossary, [glossary, fold](bool open) {
+    fold->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    glossary->setVisible(open);
+  });
+
   auto* all = new QVBoxLayout(this);
   all->addWidget(choose);
   all->addWidget(result, 3);
+  all->addWidget(fold, 0, Qt::AlignLeft);
   all->addWidget(glossary, 2);
 
   connect(RzBitBtn1, &QPushButton::clicked, this, &TFormHuangdao::RzBitBtn1Click);

@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -26,7 +28,19 @@ QString joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 TFormOnther::TFormOnther(QWidget* parent)
-    : SmallWindow(parent, "TFormOnther", QString(), QSize(380, 249), Placement::ScreenCentre) {
+    : SmallWindow(parent, "TFormOnther", QString(), QSize(380, 249), Placement::OverParent) {
+  // Every page shows whole: as wide as its longest line (two hours side by
+  // side must not wrap) and as high as the longest page, in the font and
+  // scale the window is drawn with.
+  const QFontMetrics metrics(font());
+  int widestLine = 0;
+  int mostLines = 0;
+  for (int page = 0; page < kOmenPages; ++page) {
+    const auto lines = OmenPageLines(page);
+    mostLines = std::max(mostLines, static_cast<int>(lines.size()));
+    for (const std::string& line : lines)
+      widestLine = std::max(widestLine, metrics.horizontalAdvance(QString::fromStdString(line)));
+  }
   RzPageControl1 = new QTabWidget(this);
   RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
   // Only the page the command chose is ever seen.
@@ -38,19 +52,22 @@ TFormOnther::TFormOnther(QWidget* parent)
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setPlainText(joined(OmenPageLines(page)));
+    const int chrome = 2 * (text->frameWidth() + static_cast<int>(text->document()->documentMargin())) + 8;
+    text->setMinimumSize(widestLine + chrome + text->verticalScrollBar()->sizeHint().width(),
+                         mostLines * metrics.lineSpacing() + chrome);
     RzPageControl1->addTab(text, QString::fromUtf8(OmenCaption(page).data(), OmenCaption(page).size()));
   }
   RzLabel1 = new QLabel(joined(OmenLegend()), this);
   RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-  // The legend's lines are fixed; the font shrinks until the widest fits the
-  // narrow window.
+  // The legend's lines are fixed; the font shrinks until the widest fits
+  // under the page.
   for (int points = 9; points >= 6; --points) {
     const QFont f = ui::CjkFont(points);
     int widest = 0;
     for (const std::string& line : OmenLegend())
       widest = std::max(widest, QFontMetrics(f).horizontalAdvance(QString::fromStdString(line)));
     RzLabel1->setFont(f);
-    if (widest <= width() - 12) break;
+    if (widest <= std::max(width(), RzPageControl1->minimumSizeHint().width()) - 12) break;
   }
 
   auto* all = new QVBoxLayout(this);
@@ -58,6 +75,7 @@ TFormOnther::TFormOnther(QWidget* parent)
   all->setSpacing(2);
   all->addWidget(RzPageControl1, 1);
   all->addWidget(RzLabel1);
+  setFixedSize(all->minimumSize().expandedTo(size()));
 }
 
 int TFormOnther::CurrentPage() const {

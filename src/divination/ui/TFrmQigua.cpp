@@ -106,13 +106,16 @@ TFrmQigua::TFrmQigua(QWidget* parent, CoinDraw draw) : QDialog(parent), cast_(st
   static const char* const imageNames[kCoinCount] = {"ImageA", "ImageB", "ImageC", "ImageD", "ImageE", "ImageF"};
   static const char* const buttonNames[kCoinCount] = {"RzBitBtn6", "RzBitBtn7",  "RzBitBtn8",
                                                       "RzBitBtn9", "RzBitBtn10", "RzBitBtn5"};
+  static const char* const captionNames[kCoinCount] = {"CaptionA", "CaptionB", "CaptionC",
+                                                       "CaptionD", "CaptionE", "CaptionF"};
   auto* coins = new QGroupBox(QStringLiteral("投币"), this);
   auto* coinLayout = new QGridLayout(coins);
   for (int k = 0; k < kCoinCount; ++k) {
     coinImages_[k] = picture(coins, imageNames[k]);
     throwButtons_[k] = ui::MakeButton(QStringLiteral("投第%1币").arg(k + 1), coins, buttonNames[k]);
     coinLayout->addWidget(coinImages_[k], 0, k, Qt::AlignCenter);
-    coinLayout->addWidget(new QLabel(QStringLiteral("未投"), coins), 1, k, Qt::AlignCenter);
+    coinCaptions_[k] = ui::Named(new QLabel(QStringLiteral("未投"), coins), captionNames[k]);
+    coinLayout->addWidget(coinCaptions_[k], 1, k, Qt::AlignCenter);
     coinLayout->addWidget(throwButtons_[k], 2, k);
     connect(throwButtons_[k], &QPushButton::clicked, this, [this, k] { ThrowCoin(k); });
   }
@@ -172,6 +175,8 @@ void TFrmQigua::showCast() {
   for (int k = 0; k < kCoinCount; ++k) {
     const CoinSlot& s = cast_.Slots()[k];
     showFace(coinImages_[k], s.picture);
+    const QString face = coinImages_[k]->property("face").toString();
+    coinCaptions_[k]->setText(face.isEmpty() ? QStringLiteral("未投") : face);
     throwButtons_[k]->setEnabled(s.throwable);
   }
   RzMemo1->ShowPane(cast_.Result(), cast_.Result().ScrollRequests());
@@ -204,11 +209,17 @@ void TFrmQigua::RzBitBtn1Click() {
   });
 }
 
+// The saved and printed record names the hexagram: 金钱卦-乾为天.
+QString TFrmQigua::recordName() const {
+  const QString name = QString::fromStdString(cast_.HexagramName());
+  return name.isEmpty() ? QStringLiteral("金钱卦") : QStringLiteral("金钱卦-") + name;
+}
+
 void TFrmQigua::RzBitBtn2Click() {
-  const std::vector<std::string>& lines = cast_.Result().Lines();
-  if (Trim(cast_.Result().Text()).empty()) return;
+  const std::vector<std::string> lines = cast_.Record();
+  if (lines.empty() || Trim(cast_.Result().Text()).empty()) return;
   const QString chosen =
-      ui::AskSaveFileName(this, QStringLiteral("保存"), QStringLiteral("金钱卦"), QStringLiteral("文本文件 (*.txt)"));
+      ui::AskSaveFileName(this, QStringLiteral("保存"), recordName(), QStringLiteral("文本文件 (*.txt)"));
   if (chosen.isEmpty()) return;
   const QString path = QString::fromStdString(CoinSaveName(chosen.toStdString()));
   const QString why = ui::SaveTextAtomically(path, CoinRecordBytes(lines));
@@ -221,18 +232,24 @@ QString TFrmQigua::PdfFolder() {
 
 void TFrmQigua::RzBitBtn3Click() {
   QPrinter printer(QPrinter::HighResolution);
-  ui::SetUpA4Page(printer, QStringLiteral("金钱卦"));
+  ui::SetUpA4Page(printer, recordName());
+  // What is printed is the record 保存 writes, in the pane's face.
+  ui::PaneView record(nullptr, 10);
+  record.setFont(RzMemo1->font());
+  Pane lines = cast_.Result();
+  if (!cast_.Record().empty()) lines.SetLines(cast_.Record());
+  record.ShowPane(lines, lines.ScrollRequests());
   const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
   if (!installed.isNull()) {
     // Straight to the default printer, without a dialog.
     printer.setPrinterName(installed.printerName());
-    RzMemo1->Print(&printer);
+    record.Print(&printer);
     return;
   }
   // No printer installed: the print dialog offers a PDF file instead.
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QDir(PdfFolder()).filePath(QStringLiteral("金钱卦.pdf")));
-  if (ui::AskPrint(this, &printer)) RzMemo1->Print(&printer);
+  printer.setOutputFileName(QDir(PdfFolder()).filePath(recordName() + QStringLiteral(".pdf")));
+  if (ui::AskPrint(this, &printer)) record.Print(&printer);
 }
 
 void TFrmQigua::RzBitBtn4Click() {

@@ -32,6 +32,7 @@ class TFrmQigua : public QDialog {
   static QString PdfFolder();
 
  private:
+  QString recordName() const;
   void FormCreate();
   void RzBitBtn11Click();  // 重新起卦, and either radio button
   void ThrowCoin(int k);   // 投第1币 ... 投第6币
@@ -45,6 +46,7 @@ class TFrmQigua : public QDialog {
   QRadioButton* RzRadioButton1;  // 投币
   QRadioButton* RzRadioButton2;  // 电脑自动
   std::array<QLabel*, kCoinCount> coinImages_{};
+  std::array<QLabel*, kCoinCount> coinCaptions_{};  // 未投, or the face it shows
   std::array<QPushButton*, kCoinCount> throwButtons_{};
   QLabel* Label9;
   ui::PaneView* RzMemo1;

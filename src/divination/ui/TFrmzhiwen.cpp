@@ -15,24 +15,22 @@ namespace hm {
 
 namespace {
 
-// The instruction band, line by line.
-const char* const kInstruction[] = {
-    "    ",
-    " 据多年研究报告，人的性格是与生具来的。令人奇怪的是，人的指纹也是终生不变的。",
-    "经过多年的研究，终于通过指纹可以辅助研究人的性格。下面的程序可以使您对自己",
-    "或他人的性格有一定的了解，在生活中泰然处之。测算方法：男左手，女右手。",
-    "从拇指开始，斗（或叫箩）用O(不是零0），簸箕用X代表。输入5个指纹代码，然后",
-    "按 测算 按钮，结果将显示在。",
-};
+// The instruction band as one paragraph; the label wraps it to the window.
+const char* const kInstruction =
+    "据多年研究报告，人的性格是与生俱来的。令人奇怪的是，人的指纹也是终生不变的。"
+    "经过多年的研究，终于通过指纹可以辅助研究人的性格。下面的程序可以使您对自己"
+    "或他人的性格有一定的了解，在生活中泰然处之。测算方法：男左手，女右手。"
+    "从拇指开始，斗（或叫箩）用O(不是零0），簸箕用X代表。输入5个指纹代码，然后"
+    "按 测算 按钮，结果将显示在按钮下方。";
 
 }  // namespace
 
 TFrmzhiwen::TFrmzhiwen(QWidget* parent)
     : SmallWindow(parent, "TFrmzhiwen", QStringLiteral("指纹算命"), QSize(466, 221)) {
-  QStringList lines;
-  for (const char* line : kInstruction) lines << QString::fromUtf8(line);
-  auto* instruction = ui::Named(new QLabel(lines.join(QLatin1Char('\n')), this), "RzLabel1");
+  auto* instruction =
+      ui::Named(new QLabel(QStringLiteral("\u3000\u3000") + QString::fromUtf8(kInstruction), this), "RzLabel1");
   instruction->setTextFormat(Qt::PlainText);
+  instruction->setWordWrap(true);
 
   RzEditOX = ui::Named(new QLineEdit(this), "RzEditOX");
   RzEditOX->setMaxLength(kFingerprintCodeLength);
@@ -42,6 +40,7 @@ TFrmzhiwen::TFrmzhiwen(QWidget* parent)
   auto* RzBitBtn3 = ui::MakeButton(QStringLiteral("关闭"), this, "RzBitBtn3");
   RzLabel2 = ui::Named(new QLabel(this), "RzLabel2");
   RzLabel2->setTextFormat(Qt::PlainText);
+  RzLabel2->setWordWrap(true);
 
   auto* field = new QHBoxLayout;
   field->addWidget(new QLabel(QStringLiteral("请输入您的指纹代码："), this));
@@ -54,6 +53,9 @@ TFrmzhiwen::TFrmzhiwen(QWidget* parent)
   all->addLayout(field);
   all->addWidget(RzLabel2);
   all->addStretch();
+  // The window keeps its width but grows in height until the wrapped
+  // instruction fits, whatever the font size and the screen's scale.
+  setFixedHeight(qMax(height(), all->totalHeightForWidth(width())));
 
   // Enter moves on to 测算.
   connect(RzEditOX, &QLineEdit::returnPressed, RzBitBtn1, [this] { RzBitBtn1->setFocus(); });

@@ -1,6 +1,6 @@
 // A key filter for an edit: typed characters that a rule refuses are
 // swallowed before the edit sees them. Keys that type nothing (arrows,
-// Delete) pass.
+// Delete, Escape, Enter) pass.
 #pragma once
 
 #include <QObject>

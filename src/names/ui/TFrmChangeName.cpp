@@ -118,6 +118,10 @@ TFrmChangeName::TFrmChangeName(QWidget* parent, const QString& surname)
   connect(RzButton1, &QPushButton::clicked, this, &TFrmChangeName::RzButton1Click);
   connect(RzButton2, &QPushButton::clicked, this, &TFrmChangeName::RzButton2Click);
   connect(RzButton3, &QPushButton::clicked, this, &TFrmChangeName::RzButton3Click);
+  // Enter in the trial name runs 确认测算; no button is pressed by Enter
+  // elsewhere, so it cannot start a search by accident.
+  for (auto* b : {RzButton1, RzButton2, RzButton3}) b->setAutoDefault(false);
+  connect(RzEdit2, &QLineEdit::returnPressed, this, &TFrmChangeName::RzButton3Click);
 }
 
 void TFrmChangeName::showEvent(QShowEvent* event) {

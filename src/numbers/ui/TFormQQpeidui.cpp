@@ -61,6 +61,8 @@ TFormQQpeidui::TFormQQpeidui(QWidget* parent)
 
   QQ1->installEventFilter(this);
   QQ2->installEventFilter(this);
+  // Enter in the first field moves on to the second.
+  connect(QQ1, &QLineEdit::returnPressed, QQ2, [this] { QQ2->setFocus(); });
   connect(RzButton1, &QPushButton::clicked, this, &TFormQQpeidui::RzButton1Click);
   connect(RzButton2, &QPushButton::clicked, this, &TFormQQpeidui::RzButton2Click);
 }
