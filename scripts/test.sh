@@ -19,6 +19,11 @@ cmake --build build-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer/lsan.supp" \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E 'format_check|package_deb'
+# The desktop program as users start it: one window test on the xcb platform
+# in a virtual display, where the system's X and D-Bus libraries take part.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer/lsan.supp" \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=xcb TZ=Asia/Shanghai \
+  xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/test_startup
 
 # The parsers that take outside input, under libFuzzer (clang).
 scripts/fuzz.sh 15
