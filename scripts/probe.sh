@@ -79,7 +79,14 @@ def replace(path, make):
     os.remove(path)
     make(path)
 
-def damages(tables):
+def rows_in(path, table):
+    c = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    try:
+        return c.execute(f'select count(*) from "{table}"').fetchone()[0]
+    finally:
+        c.close()
+
+def damages(tables, sound):
     """(name, file, damage(path)) for every kind of damage."""
     out = []
     for db in DBS:
@@ -102,6 +109,9 @@ def damages(tables):
         if os.geteuid() != 0:
             out.append((f"{db}: not readable", db, lambda p: os.chmod(p, 0)))
     for db, table, cols, texts in tables:
+        # A table the sound store leaves empty has nothing to damage.
+        if rows_in(os.path.join(sound, db), table) == 0:
+            continue
         view = f"{table}_rows"
         def target(p, table=table, view=view):
             c = sqlite3.connect(p)
@@ -109,7 +119,8 @@ def damages(tables):
             c.close()
             return view if kind and kind[0] == "view" else table
         out.append((f"{db}: table {table} dropped", db,
-                    lambda p, table=table: sql(p, f'drop {"view" if target(p) != table else "table"} "{table}"')))
+                    lambda p, table=table, target=target:
+                    sql(p, f'drop {"view" if target(p) != table else "table"} "{table}"')))
         out.append((f"{db}: table {table} emptied", db, lambda p, target=target: sql(p, f'delete from "{target(p)}"')))
         text_cols = [c for c, t in zip(cols, texts) if t]
         num_cols = [c for c, t in zip(cols, texts) if not t]
@@ -145,7 +156,7 @@ def main():
                 if rc not in (0, 2) or "警告" in err:
                     print(f"probe: the sound store fails `{' '.join(v)}` (exit {rc}): {err.strip()}")
                     return 1
-            kinds = damages(tables)
+            kinds = damages(tables, sound)
             runs = crashes = hangs = unwarned = warned = failed = same = 0
             check_missed = []
             report = []
@@ -155,6 +166,9 @@ def main():
                 damage(os.path.join(store, own))
                 verbs = VERBS + [["check"]]
                 results = list(pool.map(lambda v: run(store, v), verbs))
+                # Damage that changes no answer (bytes in a page's free
+                # space) is no fault of `check` to miss.
+                visible = any(r[:2] != b[:2] or "警告" in r[2] for r, b in zip(results, base))
                 for v, (rc, out, err) in zip(verbs, results):
                     runs += 1
                     what = f"{name}: {' '.join(v)}"
@@ -165,7 +179,7 @@ def main():
                         crashes += 1
                         report.append(f"CRASH  {what} (exit {rc}) {err.strip()[:200]}")
                     elif v == ["check"]:
-                        if rc != 1 or "内容库完好" in out.decode("utf-8", "replace"):
+                        if visible and (rc != 1 or "内容库完好" in out.decode("utf-8", "replace")):
                             check_missed.append(name)
                     elif "警告" in err:
                         warned += 1

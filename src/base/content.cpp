@@ -30,9 +30,10 @@ struct Connection {
   std::string name;       // the file's name, as messages give it
   bool complete = false;  // built with every row the schema declares
   std::map<std::string, sqlite3_stmt*> statements;
-  // The tables each statement reads, and which of them were found empty.
+  // The tables each statement reads, and the first problem of each table
+  // checked so far ("" when sound).
   std::map<std::string, std::vector<std::string>> tablesRead;
-  std::map<std::string, bool, std::less<>> emptyTables;
+  std::map<std::string, std::string, std::less<>> checkedTables;
   ~Connection() {
     for (auto& [sql, st] : statements) sqlite3_finalize(st);
     if (db) sqlite3_close(db);
@@ -110,8 +111,10 @@ int collectTables(void* out, int action, const char* table, const char*, const c
 }
 
 // A statement without a row is "no such entry" only when the tables it reads
-// hold rows: in a complete store, a table the schema gives rows that has
-// none was emptied by damage.
+// are sound: in a complete store, a table the schema gives rows that has
+// none, too few, or keys of the wrong type or encoding was damaged, and its
+// missing row is that damage. Each table is checked once per connection, at
+// its first lookup without a row.
 void checkNotEmptied(Connection& c, const std::string& sql) {
   if (!c.complete) return;
   for (const std::string& table : c.tablesRead[sql]) {
@@ -122,17 +125,12 @@ void checkNotEmptied(Connection& c, const std::string& sql) {
     if (DeclaredMinRows(c.name, declared) <= 0 && declared.size() > kRows.size() && declared.ends_with(kRows))
       declared.resize(declared.size() - kRows.size());
     if (DeclaredMinRows(c.name, declared) <= 0) continue;
-    auto it = c.emptyTables.find(table);
-    if (it == c.emptyTables.end()) {
-      bool empty = false;
-      sqlite3_stmt* st = nullptr;
-      const std::string probe = "select 1 from \"" + table + "\" limit 1";
-      if (sqlite3_prepare_v2(c.db, probe.c_str(), -1, &st, nullptr) == SQLITE_OK)
-        empty = sqlite3_step(st) == SQLITE_DONE;
-      sqlite3_finalize(st);
-      it = c.emptyTables.emplace(table, empty).first;
+    auto it = c.checkedTables.find(declared);
+    if (it == c.checkedTables.end()) {
+      const std::vector<std::string> problems = CheckTableContents(c.db, c.name, declared);
+      it = c.checkedTables.emplace(declared, problems.empty() ? std::string() : problems.front()).first;
     }
-    if (it->second) damaged(c.name + " 表 " + declared + " 是空的");
+    if (!it->second.empty()) damaged(it->second);
   }
 }
 

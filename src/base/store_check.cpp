@@ -30,7 +30,8 @@ struct CaseLess {
 
 struct SchemaColumn {
   std::string name;
-  bool text = true;  // false for :int and :real
+  bool text = true;     // false for :int and :real
+  bool shared = false;  // a text stored once for many rows (shared=)
 };
 
 struct SchemaTable {
@@ -66,6 +67,12 @@ const Schema& schema() {
         required = required || option == "required";
         if (option.rfind("rows=", 0) == 0) t.rows = std::atoi(option.c_str() + 5);
         if (option.rfind("minrows=", 0) == 0) t.minRows = std::atoi(option.c_str() + 8);
+        if (option.rfind("shared=", 0) == 0) {
+          std::istringstream names(option.substr(7));
+          for (std::string name; std::getline(names, name, ',');)
+            for (SchemaColumn& c : t.columns)
+              if (c.name == name) c.shared = true;
+        }
       }
       // A table the store must have a data file for holds a row at least.
       if (required) t.minRows = std::max(t.minRows, 1);
@@ -215,6 +222,77 @@ std::string quoted(const std::string& name) {
   return out + "\"";
 }
 
+// Runs `sql` on `db` and hands each row to `row`; false (and the engine's
+// message in `error`) when a page cannot be read.
+bool eachRow(sqlite3* db, const std::string& sql, const std::function<void(sqlite3_stmt*)>& row, std::string& error) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
+  }
+  if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE;
+}
+
+// The rows of one table: every value of its column's type, every text
+// UTF-8, every shared text there, and (in a complete store) the rows the
+// schema declares.
+void checkTableContents(sqlite3* db, const std::string& file, const SchemaTable& t, bool complete,
+                        std::vector<std::string>& problems) {
+  std::string error;
+  std::string list;
+  for (const SchemaColumn& c : t.columns) list += (list.empty() ? "" : ", ") + quoted(c.name);
+  long long rows = 0;
+  std::vector<long long> badText(t.columns.size()), wrongType(t.columns.size()), lost(t.columns.size());
+  const bool read = eachRow(
+      db, "select " + list + " from " + quoted(t.name),
+      [&](sqlite3_stmt* st) {
+        ++rows;
+        for (std::size_t i = 0; i < t.columns.size(); ++i) {
+          const int k = static_cast<int>(i);
+          const int type = sqlite3_column_type(st, k);
+          if (type == SQLITE_NULL) {
+            // A shared text is always there, if only empty; its loss
+            // shows as NULL through the view.
+            if (t.columns[i].shared) ++lost[i];
+            continue;
+          }
+          // A text column holds text (a number typed into it is stored
+          // as text too); a number column holds numbers.
+          if (t.columns[i].text ? type != SQLITE_TEXT : (type != SQLITE_INTEGER && type != SQLITE_FLOAT)) {
+            ++wrongType[i];
+            continue;
+          }
+          if (type != SQLITE_TEXT) continue;
+          const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+          if (!IsValidUtf8(std::string_view(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(st, k)))))
+            ++badText[i];
+        }
+      },
+      error);
+  const std::string where = file + " 表 " + t.name;
+  if (!read) {
+    problems.push_back(where + " 无法读出（" + error + "）");
+    return;
+  }
+  for (std::size_t i = 0; i < t.columns.size(); ++i) {
+    if (badText[i])
+      problems.push_back(where + " 列 " + t.columns[i].name + " 有 " + std::to_string(badText[i]) +
+                         " 个文本不是有效的 UTF-8");
+    if (wrongType[i])
+      problems.push_back(where + " 列 " + t.columns[i].name + " 有 " + std::to_string(wrongType[i]) + " 个值类型不对");
+  }
+  if (!complete) return;
+  for (std::size_t i = 0; i < t.columns.size(); ++i)
+    if (lost[i])
+      problems.push_back(where + " 列 " + t.columns[i].name + " 有 " + std::to_string(lost[i]) + " 个文本缺失");
+  if (t.rows >= 0 && rows != t.rows)
+    problems.push_back(where + " 应有 " + std::to_string(t.rows) + " 行，实有 " + std::to_string(rows) + " 行");
+  else if (rows < t.minRows)
+    problems.push_back(where + " 至少应有 " + std::to_string(t.minRows) + " 行，实有 " + std::to_string(rows) + " 行");
+}
+
 // The pages, row counts and texts of a database whose schema is whole.
 void deepCheckDatabase(const std::string& file, const std::vector<SchemaTable>& tables,
                        std::vector<std::string>& problems) {
@@ -226,22 +304,10 @@ void deepCheckDatabase(const std::string& file, const std::vector<SchemaTable>& 
     problems.push_back(file + " 已损坏（不是可读的数据库）");
     return;
   }
-  // Runs `sql` and hands each row to `row`; false (and the engine's message
-  // in `error`) when a page cannot be read.
-  const auto each = [db](const std::string& sql, const std::function<void(sqlite3_stmt*)>& row, std::string& error) {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    if (rc == SQLITE_OK) {
-      while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
-    }
-    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
-  };
   std::string error;
   std::string firstPageProblem;
-  const bool pagesRead = each(
-      "pragma quick_check(1)",
+  const bool pagesRead = eachRow(
+      db, "pragma quick_check(1)",
       [&](sqlite3_stmt* st) {
         const unsigned char* t = sqlite3_column_text(st, 0);
         const std::string line = t ? reinterpret_cast<const char*>(t) : "";
@@ -254,61 +320,19 @@ void deepCheckDatabase(const std::string& file, const std::vector<SchemaTable>& 
     return;
   }
   int version = 0;
-  each(
-      "pragma application_id", [&](sqlite3_stmt* st) { version = sqlite3_column_int(st, 0); }, error);
+  eachRow(
+      db, "pragma application_id", [&](sqlite3_stmt* st) { version = sqlite3_column_int(st, 0); }, error);
   const bool complete = version == kCompleteStoreId;
-  for (const SchemaTable& t : tables) {
-    std::string list;
-    for (const SchemaColumn& c : t.columns) list += (list.empty() ? "" : ", ") + quoted(c.name);
-    long long rows = 0;
-    std::vector<long long> badText(t.columns.size()), wrongType(t.columns.size());
-    const bool read = each(
-        "select " + list + " from " + quoted(t.name),
-        [&](sqlite3_stmt* st) {
-          ++rows;
-          for (std::size_t i = 0; i < t.columns.size(); ++i) {
-            const int k = static_cast<int>(i);
-            const int type = sqlite3_column_type(st, k);
-            if (type == SQLITE_NULL) continue;
-            // A text column holds text (a number typed into it is stored
-            // as text too); a number column holds numbers.
-            if (t.columns[i].text ? type != SQLITE_TEXT : (type != SQLITE_INTEGER && type != SQLITE_FLOAT)) {
-              ++wrongType[i];
-              continue;
-            }
-            if (type != SQLITE_TEXT) continue;
-            const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
-            if (!IsValidUtf8(std::string_view(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(st, k)))))
-              ++badText[i];
-          }
-        },
-        error);
-    const std::string where = file + " 表 " + t.name;
-    if (!read) {
-      problems.push_back(where + " 无法读出（" + error + "）");
-      continue;
-    }
-    for (std::size_t i = 0; i < t.columns.size(); ++i) {
-      if (badText[i])
-        problems.push_back(where + " 列 " + t.columns[i].name + " 有 " + std::to_string(badText[i]) +
-                           " 个文本不是有效的 UTF-8");
-      if (wrongType[i])
-        problems.push_back(where + " 列 " + t.columns[i].name + " 有 " + std::to_string(wrongType[i]) +
-                           " 个值类型不对");
-    }
-    if (!complete) continue;
-    if (t.rows >= 0 && rows != t.rows)
-      problems.push_back(where + " 应有 " + std::to_string(t.rows) + " 行，实有 " + std::to_string(rows) + " 行");
-    else if (rows < t.minRows)
-      problems.push_back(where + " 至少应有 " + std::to_string(t.minRows) + " 行，实有 " + std::to_string(rows) +
-                         " 行");
-  }
+  for (const SchemaTable& t : tables) checkTableContents(db, file, t, complete, problems);
   sqlite3_close(db);
 }
 
 int completeMarkOf(const std::string& file) {
   sqlite3* db = nullptr;
   int version = 0;
+  // Never opened unless a regular file: SQLite would wait on a FIFO.
+  struct stat st {};
+  if (stat(storePath(file).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   const std::string uri = "file:" + uriEscape(storePath(file)) + "?immutable=1";
   if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr) ==
       SQLITE_OK) {
@@ -439,6 +463,16 @@ bool IsShenshaRuleLine(std::string_view line) {
     rest.remove_prefix(comma + 1);
   }
   return false;
+}
+
+std::vector<std::string> CheckTableContents(sqlite3* db, std::string_view file, std::string_view table) {
+  std::vector<std::string> problems;
+  auto it = schema().find(std::string(file));
+  if (it == schema().end()) return problems;
+  for (const SchemaTable& t : it->second)
+    if (strcasecmp(t.name.c_str(), std::string(table).c_str()) == 0)
+      checkTableContents(db, std::string(file), t, true, problems);
+  return problems;
 }
 
 int DeclaredMinRows(std::string_view file, std::string_view table) {

@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+struct sqlite3;
+
 namespace hm {
 
 // The problems of the store in ContentDir(), one text per problem
@@ -72,6 +74,11 @@ inline constexpr int kCompleteStoreId = 0x486D5331;  // "HmS1"
 // minrows= in data/schema.txt, 1 for a required table; 0 when it declares
 // none).
 int DeclaredMinRows(std::string_view file, std::string_view table);
+
+// The problems of the rows of `table` of `file` in the open database `db`
+// of a complete store: values of the wrong type, texts that are not UTF-8,
+// lost shared texts, row counts other than declared. Empty when sound.
+std::vector<std::string> CheckTableContents(sqlite3* db, std::string_view file, std::string_view table);
 
 // Damage met by a reading: noted once per text, taken (and cleared) by the
 // command that ran the reading.
