@@ -254,7 +254,12 @@ void ContentQuery::Open() {
     if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) damaged(c.name + " 已损坏（" + msg + "）");
     throw StoreError(msg);
   }
-  if (rows_.empty()) checkNotEmptied(c, sql_);
+  // An aggregate (max, count of nothing) answers "no entry" with one row of
+  // NULLs.
+  const bool noEntry =
+      rows_.empty() || (rows_.size() == 1 && std::all_of(rows_[0].begin(), rows_[0].end(),
+                                                         [](const std::optional<std::string>& v) { return !v; }));
+  if (noEntry) checkNotEmptied(c, sql_);
 }
 
 int ContentQuery::ColumnIndex(std::string_view name) const {
