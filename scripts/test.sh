@@ -21,10 +21,16 @@ cmake --build build-san -j"$(nproc)"
 # Memory errors, leaks and undefined behaviour fail the test; a system
 # library's leak would be suppressed by name in tests/sanitizer/lsan.supp. The
 # package is made and checked once, from the first build; the source checks
-# (format, layers) need no second run.
+# (format, layers) and the comparisons with reference libraries need no
+# second run.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer/lsan.supp" \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-san --output-on-failure -j"$(nproc)" -E 'format_check|package_deb|layer_check|gua_table_check'
+  ctest --test-dir build-san --output-on-failure -j"$(nproc)" -E 'format_check|package_deb|layer_check|gua_table_check|zhuge_rhyme_check|paipan_terms_check|paipan_charts_check|ziwei_iztro_agreement'
+# The desktop program as users start it: one window test on the xcb platform
+# in a virtual display, where the system's X and D-Bus libraries take part.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer/lsan.supp" \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=xcb TZ=Asia/Shanghai \
+  xvfb-run -a -s "-screen 0 1280x1024x24" build-san/tests/test_startup
 
 # The parsers that take outside input, under libFuzzer.
 scripts/fuzz.sh 15 build-san

@@ -49,7 +49,11 @@ int main(int argc, char** argv) {
       w.move(r.center() - QPoint(w.width() / 2, w.height() / 2));
     }
   w.show();
-  // A damaged store is said once; the readings then do what they can.
-  hm::ui::WarnIfStoreDamaged(&w);
-  return app.exec();
+  // A damaged store is said once; the readings then do what they can. The
+  // check reads the whole store, so it runs beside the window instead of
+  // before it.
+  const auto waitForCheck = hm::ui::WarnIfStoreDamagedInBackground(&w);
+  const int status = app.exec();
+  waitForCheck();
+  return status;
 }

@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/store_check.h"
 #include "base/text.h"
 
 namespace hm {
@@ -25,7 +27,13 @@ std::function<void()> g_bell;
 // program: a report runs the same few statements many times.
 struct Connection {
   sqlite3* db = nullptr;
+  std::string name;       // the file's name, as messages give it
+  bool complete = false;  // built with every row the schema declares
   std::map<std::string, sqlite3_stmt*> statements;
+  // The tables each statement reads, and the first problem of each table
+  // checked so far ("" when sound).
+  std::map<std::string, std::vector<std::string>> tablesRead;
+  std::map<std::string, std::string, std::less<>> checkedTables;
   ~Connection() {
     for (auto& [sql, st] : statements) sqlite3_finalize(st);
     if (db) sqlite3_close(db);
@@ -76,21 +84,73 @@ Connection& connectionFor(ContentFile f) {
     std::string msg = "无法打开数据文件 " + path;
     throw StoreError(msg);
   }
+  c->name = ContentFileName(f);
+  sqlite3_stmt* version = nullptr;
+  if (sqlite3_prepare_v2(c->db, "pragma application_id", -1, &version, nullptr) == SQLITE_OK &&
+      sqlite3_step(version) == SQLITE_ROW)
+    c->complete = sqlite3_column_int(version, 0) == kCompleteStoreId;
+  sqlite3_finalize(version);
   auto& ref = *c;
   all[f] = std::move(c);
   return ref;
+}
+
+// Collects the tables a statement reads while it is prepared.
+int collectTables(void* out, int action, const char* table, const char*, const char*, const char*) {
+  if (action == SQLITE_READ && table) {
+    auto& list = *static_cast<std::vector<std::string>*>(out);
+    if (std::find(list.begin(), list.end(), table) == list.end()) list.emplace_back(table);
+  }
+  return SQLITE_OK;
+}
+
+// Damage is noted for the command to report, then fails the lookup.
+[[noreturn]] void damaged(const std::string& what) {
+  NoteStoreDamage(what);
+  throw StoreError(what);
+}
+
+// A statement without a row is "no such entry" only when the tables it reads
+// are sound: in a complete store, a table the schema gives rows that has
+// none, too few, or keys of the wrong type or encoding was damaged, and its
+// missing row is that damage. Each table is checked once per connection, at
+// its first lookup without a row.
+void checkNotEmptied(Connection& c, const std::string& sql) {
+  if (!c.complete) return;
+  for (const std::string& table : c.tablesRead[sql]) {
+    // A table whose texts are shared keeps its rows in NAME_rows under the
+    // view NAME that the schema names.
+    std::string declared = table;
+    constexpr std::string_view kRows = "_rows";
+    if (DeclaredMinRows(c.name, declared) <= 0 && declared.size() > kRows.size() && declared.ends_with(kRows))
+      declared.resize(declared.size() - kRows.size());
+    if (DeclaredMinRows(c.name, declared) <= 0) continue;
+    auto it = c.checkedTables.find(declared);
+    if (it == c.checkedTables.end()) {
+      const std::vector<std::string> problems = CheckTableContents(c.db, c.name, declared);
+      it = c.checkedTables.emplace(declared, problems.empty() ? std::string() : problems.front()).first;
+    }
+    if (!it->second.empty()) damaged(it->second);
+  }
 }
 
 sqlite3_stmt* statementFor(Connection& c, const std::string& sql, const std::string& path) {
   auto it = c.statements.find(sql);
   if (it != c.statements.end()) return it->second;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(c.db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+  std::vector<std::string> tables;
+  sqlite3_set_authorizer(c.db, collectTables, &tables);
+  const int rc = sqlite3_prepare_v2(c.db, sql.c_str(), -1, &st, nullptr);
+  sqlite3_set_authorizer(c.db, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
     std::string msg = std::string(sqlite3_errmsg(c.db)) + " (" + path + ")";
     sqlite3_finalize(st);
+    // Missing tables and columns are the quick check's to report.
+    if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) damaged(c.name + " 已损坏（" + msg + "）");
     throw StoreError(msg);
   }
   c.statements[sql] = st;
+  c.tablesRead[sql] = std::move(tables);
   return st;
 }
 
@@ -176,13 +236,30 @@ void ContentQuery::Open() {
       } else {
         const unsigned char* t = sqlite3_column_text(st, i);
         int len = sqlite3_column_bytes(st, i);
-        row.emplace_back(std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(len)));
+        std::string text(reinterpret_cast<const char*>(t), static_cast<std::size_t>(len));
+        // Every stored text is UTF-8; anything else is a damaged page or
+        // value, never a reading to print.
+        if (!IsValidUtf8(text)) {
+          sqlite3_reset(st);
+          damaged(c.name + " 列 " + columns_[static_cast<std::size_t>(i)] + " 的文本不是有效的 UTF-8");
+        }
+        row.emplace_back(std::move(text));
       }
     }
     rows_.push_back(std::move(row));
   }
   sqlite3_reset(st);
-  if (rc != SQLITE_DONE) throw StoreError(sqlite3_errmsg(c.db));
+  if (rc != SQLITE_DONE) {
+    const std::string msg = sqlite3_errmsg(c.db);
+    if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) damaged(c.name + " 已损坏（" + msg + "）");
+    throw StoreError(msg);
+  }
+  // An aggregate (max, count of nothing) answers "no entry" with one row of
+  // NULLs.
+  const bool noEntry =
+      rows_.empty() || (rows_.size() == 1 && std::all_of(rows_[0].begin(), rows_[0].end(),
+                                                         [](const std::optional<std::string>& v) { return !v; }));
+  if (noEntry) checkNotEmptied(c, sql_);
 }
 
 int ContentQuery::ColumnIndex(std::string_view name) const {
@@ -215,7 +292,11 @@ double ContentQuery::Number(int column) const {
   const auto& v = rows_[pos_][static_cast<std::size_t>(column)];
   if (!v) return 0;
   double d = 0;
-  if (!parseNumber(*v, d)) throw StoreError("'" + *v + "' is not a valid floating point value");
+  if (!parseNumber(*v, d)) {
+    NoteStoreDamage(std::string(ContentFileName(file_)) + " 列 " + columns_[static_cast<std::size_t>(column)] +
+                    " 的值不是数");
+    throw StoreError("'" + *v + "' is not a valid floating point value");
+  }
   return d;
 }
 
@@ -283,6 +364,13 @@ void Bell() {
   if (g_bell) g_bell();
 }
 
+// A complete store's rule files all hold rules: one without a single rule
+// line would quietly leave its stars out of every chart.
+static void noteIfWithoutRules(const std::string& name, const std::vector<std::string>& lines) {
+  if (StoreIsComplete() && std::none_of(lines.begin(), lines.end(), IsShenshaRuleLine))
+    NoteStoreDamage("shensha/" + name + " 没有一行有效的规则");
+}
+
 std::vector<std::string> ReadRuleFile(const std::string& name) {
   std::string dir = g_contentDir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
@@ -303,18 +391,30 @@ std::vector<std::string> ReadRuleFile(const std::string& name) {
     auto it = cache.find(path);
     if (it != cache.end() && it->second.device == st.st_dev && it->second.inode == st.st_ino &&
         it->second.size == st.st_size && it->second.modified.tv_sec == st.st_mtim.tv_sec &&
-        it->second.modified.tv_nsec == st.st_mtim.tv_nsec)
+        it->second.modified.tv_nsec == st.st_mtim.tv_nsec) {
+      noteIfWithoutRules(name, it->second.lines);
       return it->second.lines;
+    }
   }
   // A folder, FIFO or oversized file in its place counts as missing.
   std::string bytes;
   if (!ReadRegularFile(path, bytes)) {
     cache.erase(path);
+    NoteStoreDamage("shensha/" + name + " 无法读取");
     throw StoreError("无法读取规则文件 " + path);
   }
   std::vector<std::string> lines = SplitLines(FromGbk(bytes));
   if (known) cache[path] = CachedRules{st.st_dev, st.st_ino, st.st_size, st.st_mtim, lines};
+  noteIfWithoutRules(name, lines);
   return lines;
+}
+
+bool StoreIsComplete() {
+  try {
+    return connectionFor(ContentFile::Tgcode).complete;
+  } catch (const StoreError&) {
+    return false;
+  }
 }
 
 }  // namespace hm

@@ -98,6 +98,13 @@ void Bell();
 // Reads a rule file of the folder shensha/ in the content store whole, as
 // lines (GBK with CR LF, LF or CR). Throws StoreError if it cannot be read
 // or is not a regular file of at most 16 MB.
+// A rule file that holds no rule line in a complete store is noted as
+// damage (store_check.h) and read all the same.
 std::vector<std::string> ReadRuleFile(const std::string& name);
+
+// True when the store in ContentDir() was built complete (its Tgcode.dll
+// carries kCompleteStoreId as its application id): its tables hold the rows the schema
+// declares and its rule files their rules. Test stores are not complete.
+bool StoreIsComplete();
 
 }  // namespace hm

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/dates.h"
+#include "base/errors.h"
 #include "base/text.h"
 #include "calendar/lunar.h"
 #include "calendar/month_grid.h"
@@ -24,9 +25,13 @@ int lunarVerb(CliContext& c) {
   return 0;
 }
 
+// A lunar month and day start at 1: the conversion itself counts a 0 or a
+// negative day back from the month's first day, but no lunar date is written
+// that way, so the command gives the no-date answer for them.
 int solarVerb(CliContext& c) {
   const LunarDate l{ToInt(c.args[0]), ToInt(c.args[1]), ToInt(c.args[2]), c.HasFlag("--leap")};
-  c.out << FormatDate(LunarToSolar(l)) << "\n";
+  const Date solar = l.Month < 1 || l.Day < 1 ? Date{1, 1, 1} : LunarToSolar(l);
+  c.out << FormatDate(solar) << "\n";
   return 0;
 }
 
@@ -50,8 +55,12 @@ int starVerb(CliContext& c) {
   return 0;
 }
 
+// The perpetual calendar's tables cover the years its window offers.
 int wcalVerb(CliContext& c) {
   const Date d = ParseDate(c.args[0]);
+  if (d.year < MonthView::kFirstYear || d.year > MonthView::kLastYear)
+    throw Notice("日期须在 " + std::to_string(MonthView::kFirstYear) + "-01-01 到 " +
+                 std::to_string(MonthView::kLastYear) + "-12-31 之间: " + c.args[0]);
   c.out << WindowLunarCode(d) << '|' << WindowMonthName(d) << '|' << WindowDayName(d) << '|' << WindowLunarFestival(d)
         << '|' << SolarFestivalOf(d.year, d.month, d.day) << '|' << WindowTermName(d) << '|' << WindowZodiacName(d)
         << '|' << WindowStarSign(d) << "\n";

@@ -58,9 +58,10 @@ int runVerb(CliContext& c) {
 }
 
 // `check`: the problems of the content store, one per line (status 1), or
-// "内容库完好".
+// "内容库完好". Unlike the quick check before every reading it reads every
+// page, row and rule file.
 int checkVerb(CliContext& c) {
-  const std::vector<std::string> problems = CheckContentStore();
+  const std::vector<std::string> problems = CheckContentStoreDeeply();
   for (const auto& p : problems) c.out << p << "\n";
   if (!problems.empty()) return 1;
   c.out << "内容库完好\n";

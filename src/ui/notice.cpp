@@ -3,7 +3,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
+#include <QThread>
+#include <memory>
 
 #include "base/store_check.h"
 
@@ -53,6 +56,26 @@ void ShowWarning(QWidget* parent, const QString& text) {
 void WarnIfStoreDamaged(QWidget* parent) {
   const std::vector<std::string> problems = CheckContentStore();
   if (!problems.empty()) ShowWarning(parent, QString::fromStdString(StoreProblemText(problems)));
+}
+
+std::function<void()> WarnIfStoreDamagedInBackground(QWidget* parent) {
+  auto problems = std::make_shared<std::vector<std::string>>();
+  QThread* thread = QThread::create([problems] { *problems = CheckContentStoreDeeply(); });
+  QPointer<QWidget> window(parent);
+  QObject::connect(thread, &QThread::finished, thread, [thread, problems, window] {
+    if (!problems->empty()) ShowWarning(window.data(), QString::fromStdString(StoreProblemText(*problems)));
+    thread->deleteLater();
+  });
+  thread->start(QThread::LowPriority);
+  QPointer<QThread> guard(thread);
+  return [guard] {
+    if (guard) guard->wait();
+  };
+}
+
+void WarnOfStoreDamageMet(QWidget* parent) {
+  const std::vector<std::string> damage = TakeStoreDamage();
+  if (!damage.empty()) ShowWarning(parent, QString::fromStdString(StoreDamageText(damage)));
 }
 
 void ShowCaptioned(QWidget* parent, const QString& caption, const QString& text) {

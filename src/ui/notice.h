@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -24,6 +25,14 @@ void ShowMessage(QWidget* parent, const QString& text);
 void ShowWarning(QWidget* parent, const QString& text);
 // Checks the content store and shows one warning box when it is damaged.
 void WarnIfStoreDamaged(QWidget* parent);
+// The same with the deep check (every page, row count and text), run on a
+// thread of its own so the window does not wait for it; the warning box
+// comes when the check ends. The returned function waits for the check (at
+// exit).
+std::function<void()> WarnIfStoreDamagedInBackground(QWidget* parent);
+// Shows one warning box for the damage the last action met in the store
+// (store_check.h) and clears it; nothing when there was none.
+void WarnOfStoreDamageMet(QWidget* parent);
 // A message box with a caption of its own.
 void ShowCaptioned(QWidget* parent, const QString& caption, const QString& text);
 

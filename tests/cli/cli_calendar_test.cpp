@@ -23,7 +23,6 @@ TEST(CliCalendar, VerbsPrintTheirLine) {
       {{"solar", "2099", "12", "30"}, "2100-02-08\n"},
       {{"solar", "2023", "2", "1", "--leap"}, "2023-03-22\n"},
       {{"solar", "2023", "3", "1", "--leap"}, "0001-01-01\n"},
-      {{"solar", "2000", "1", "0"}, "2000-02-04\n"},
       {{"solar", "2000", "1", "-2147483648"}, "0001-01-01\n"},
       {{"pillars", "1984-02-04", "23"}, "甲子 丙寅 戊辰 壬子\n"},
       {{"pillars", "2000-01-01", "0"}, "己卯 丙子 戊午 壬子\n"},
@@ -34,13 +33,47 @@ TEST(CliCalendar, VerbsPrintTheirLine) {
       {{"wcal", "2000-02-04"}, "1229|腊月|廿九|除夕||立春|卯兔|水瓶座\n"},
       {{"wcal", "2020-05-23"}, "-401|闰四|初一||||子鼠|双子座\n"},
       {{"wcal", "2024-05-12"}, "405|四月|初五||母亲节||辰龙|金牛座\n"},
-      {{"wcal", "2051-01-01"}, "0||||元旦节||未羊|摩羯座\n"},
+      {{"wcal", "1901-01-01"}, "1111|冬月|十一||元旦节||子鼠|摩羯座\n"},
+      {{"wcal", "2050-12-31"}, "1118|冬月|十八||||午马|摩羯座\n"},
   };
   for (const auto& [args, line] : cases) {
     const CliResult r = runCli(args);
     EXPECT_EQ(r.status, 0) << args[0] << " " << args[1];
     EXPECT_EQ(r.out, line) << args[0] << " " << args[1];
     EXPECT_EQ(r.err, "");
+  }
+}
+
+// The edges of `solar` and `wcal` as the README states them.
+TEST(CliCalendar, EdgesOfTheLunarAndWindowCalendarRanges) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> args;
+    int status;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      // A lunar month or day starts at 1; the conversion would count back
+      // from the month's first day, which names no lunar date.
+      {"day 0", {"solar", "2024", "1", "0"}, 0, "0001-01-01\n", ""},
+      {"month 0", {"solar", "2024", "0", "1"}, 0, "0001-01-01\n", ""},
+      {"a negative day", {"solar", "2000", "2", "-3"}, 0, "0001-01-01\n", ""},
+      {"a negative leap month", {"solar", "2023", "-2", "1", "--leap"}, 0, "0001-01-01\n", ""},
+      {"the first lunar year", {"solar", "1901", "1", "1"}, 0, "1901-02-19\n", ""},
+      {"before the first lunar year", {"solar", "1900", "12", "1"}, 0, "0001-01-01\n", ""},
+      {"after the last lunar year", {"solar", "2100", "1", "1"}, 0, "0001-01-01\n", ""},
+      // The window calendar's tables end with 2050, as its year box does:
+      // a day outside gets the notice instead of a half-filled line.
+      {"wcal after 2050", {"wcal", "2051-01-01"}, 2, "", "提示：日期须在 1901-01-01 到 2050-12-31 之间: 2051-01-01\n"},
+      {"wcal in 2101", {"wcal", "2101-01-01"}, 2, "", "提示：日期须在 1901-01-01 到 2050-12-31 之间: 2101-01-01\n"},
+      {"wcal before 1901", {"wcal", "1900-12-31"}, 2, "", "提示：日期须在 1901-01-01 到 2050-12-31 之间: 1900-12-31\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const CliResult r = runCli(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
   }
 }
 

@@ -1,6 +1,8 @@
 // Keeping readings from the main window: 保存记录... and 打开记录... round trip,
 // a save that fails, the entries without a reading, the PDF export, and the
 // settings the program remembers between runs.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -20,7 +22,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "app/cli/cli.h"
 #include "app/ui/TAbout.h"
@@ -297,6 +301,120 @@ class TestKeepingReadings : public QObject {
       w.close();
       QCOMPARE(hm::RememberedSettings::Load().fontSize, QStringLiteral("五号"));
     }
+  }
+
+  // A settings file that is no regular file is neither read (a FIFO would
+  // block the start) nor written (a link to a device must not turn the
+  // device into a text file): the defaults are used and it stays as it was.
+  void aSettingsFileThatIsNoRegularFileIsLeftAlone() {
+    const QString path = hm::RememberedSettings::FilePath();
+    const QByteArray native = QFile::encodeName(path);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("folder");
+    QVERIFY(QDir().mkpath(folder));
+    const QString fifo = dir.filePath("fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    struct Case {
+      const char* what;
+      std::function<bool()> make;
+      std::function<bool()> unchanged;
+    };
+    const auto isLinkTo = [&](const QString& target) {
+      return [&, target] { return QFileInfo(path).isSymLink() && QFileInfo(path).symLinkTarget() == target; };
+    };
+    // A device of the test's own (a twin of /dev/null, which needs root to
+    // make), so that a fault could only ever replace this one.
+    const QString device = dir.filePath("device");
+    const QByteArray deviceName = QFile::encodeName(device);
+    const bool haveDevice = ::mknod(deviceName.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const auto deviceUntouched = [&] {
+      struct stat st {};
+      return ::lstat(deviceName.constData(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3);
+    };
+    std::vector<Case> cases = {
+        {"a FIFO", [&] { return ::mkfifo(native.constData(), 0600) == 0; },
+         [&] {
+           struct stat st {};
+           return ::lstat(native.constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
+        {"a link to a FIFO", [&] { return QFile::link(fifo, path); }, isLinkTo(fifo)},
+        {"a folder", [&] { return QDir().mkpath(path); }, [&] { return QFileInfo(path).isDir(); }},
+        {"a link to a folder", [&] { return QFile::link(folder, path); }, isLinkTo(folder)},
+    };
+    if (haveDevice)
+      cases.push_back({"a link to a device", [&] { return QFile::link(device, path); },
+                       [&, link = isLinkTo(device)] { return link() && deviceUntouched(); }});
+    else
+      qInfo("no device of our own (not root): the link to a device is not tried");
+    for (const Case& c : cases) {
+      QFile::remove(path);
+      QDir().rmdir(path);
+      QVERIFY2(c.make(), c.what);
+      {
+        TFrmmain w;
+        QVERIFY2(!w.RememberSettings(), c.what);
+        QCOMPARE(child<QComboBox>(w, "CBFont")->currentText(), QStringLiteral("小五号"));
+        QCOMPARE(w.size(), QSize(800, 600));
+        child<QComboBox>(w, "CBFont")->setCurrentIndex(2);
+        w.close();
+      }
+      QVERIFY2(c.unchanged(), c.what);
+      QVERIFY2(QDir(folder).isEmpty(), c.what);
+    }
+    QFile::remove(path);
+    QDir().rmdir(path);
+  }
+
+  // What is written is a sound INI file of our values only, put in place
+  // whole; a saved place that would not restore whole (cut short, off every
+  // screen) gives the familiar size instead.
+  void settingsAreWrittenWholeAndABadGeometryGivesTheDefaultSize() {
+    const QString path = hm::RememberedSettings::FilePath();
+    QFile::remove(path);
+    QByteArray good;
+    {
+      TFrmmain w;
+      w.setGeometry(40, 50, 700, 520);
+      good = w.saveGeometry();
+    }
+    QWidget far;
+    far.setGeometry(20000, 20000, 700, 520);
+    const QByteArray offScreen = far.saveGeometry();
+    const std::pair<const char*, QByteArray> geometries[] = {
+        {"cut short", good.left(good.size() - 20)},
+        {"only the header", good.left(8)},
+        {"off every screen", offScreen},
+    };
+    for (const auto& [what, geometry] : geometries) {
+      hm::RememberedSettings s;
+      s.geometry = geometry;
+      QVERIFY(s.Save());
+      TFrmmain w;
+      QVERIFY2(!w.RememberSettings(), what);
+      QCOMPARE(w.size(), QSize(800, 600));
+    }
+
+    // Bytes that are no INI file are replaced, not kept as [General] keys.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(
+        "\x7f"
+        "ELF\x02\x01 junk=1\nmore junk\x00\x01=2\n",
+        30);
+    f.close();
+    {
+      TFrmmain w;
+      w.RememberSettings();
+      w.close();
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    f.close();
+    QVERIFY2(!written.contains("General") && !written.contains("junk"), written.constData());
+    QVERIFY(written.contains("[pane]") && written.contains("fontSize="));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"hengmu.conf"});
   }
 
   // Not a reading, but kept with the program's own files: 关于系统 and

@@ -378,7 +378,9 @@ void stampFingerprint(sqlite3* db, const std::string& file) {
   exec(db, "PRAGMA user_version = " + std::to_string(StoreSchemaFingerprint(file, cookie)) + ";");
 }
 
-void writeDatabase(const fs::path& path, const std::vector<const Table*>& tables) {
+// A complete store (not a test fixture) is marked in every database, so the
+// program can tell a table emptied by damage from one a test left empty.
+void writeDatabase(const fs::path& path, const std::vector<const Table*>& tables, bool fixture) {
   fs::path tmp = path;
   tmp += ".tmp";
   fs::remove(tmp);
@@ -387,6 +389,7 @@ void writeDatabase(const fs::path& path, const std::vector<const Table*>& tables
   try {
     exec(db, "PRAGMA journal_mode=OFF; BEGIN;");
     for (const Table* t : tables) writeTable(db, *t);
+    if (!fixture) exec(db, "PRAGMA application_id=" + std::to_string(kCompleteStoreId) + ";");
     exec(db, "COMMIT;");
     // Rewrites the file with its pages packed (the large generated tables
     // leave half-filled pages behind).
@@ -505,7 +508,7 @@ int Main(int argc, char** argv) {
     for (const auto& [file, names] : byFile) {
       std::vector<const Table*> list;
       for (const auto& n : names) list.push_back(&tables[n]);
-      writeDatabase(out / file, list);
+      writeDatabase(out / file, list, fixture);
     }
     writeRuleFiles(data, out, fixture);
   } catch (const Failure& f) {

@@ -98,7 +98,11 @@ void checkArgsAreUtf8(const CliVerb& verb, const std::vector<std::string>& args)
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+namespace {
+
+// The front end proper; `warned` tells whether the store's quick check
+// already put its warning on stderr.
+int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err, bool& warned) {
   CliContext ctx{out, err, {}, {}, {}};
   std::size_t i = 1;
   try {
@@ -161,7 +165,10 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     // The quick check costs next to nothing on a sound store.
     if (found->usesStore) {
       const std::vector<std::string> problems = QuickCheckContentStore();
-      if (!problems.empty()) err << "警告：" << StoreProblemText(problems) << "\n";
+      if (!problems.empty()) {
+        err << "警告：" << StoreProblemText(problems) << "\n";
+        warned = true;
+      }
     }
     return found->run(ctx);
   } catch (const Notice& n) {
@@ -180,6 +187,20 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     // A reading that ends early keeps what it printed.
     return 0;
   }
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+  TakeStoreDamage();
+  bool warned = false;
+  const int status = runCli(argv, out, err, warned);
+  // Damage the reading met on its way (an emptied table, an unreadable page)
+  // is said after what it printed, so a short report is never taken for a
+  // whole one. One warning per run: the quick check's covers the rest.
+  const std::vector<std::string> damage = TakeStoreDamage();
+  if (!damage.empty() && !warned) err << "警告：" << StoreDamageText(damage) << "\n";
+  return status;
 }
 
 }  // namespace hm
