@@ -1,5 +1,6 @@
 #include "ziwei/ui/TFrmZiwei.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -20,6 +20,9 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/notice.h"
+#include "ui/printing.h"
+#include "ui/saving.h"
+#include "ui/widgets.h"
 #include "ziwei/entry.h"
 #include "ziwei/readings.h"
 
@@ -29,13 +32,6 @@ namespace {
 
 QString q(const std::string& s) {
   return QString::fromStdString(s);
-}
-
-QPushButton* button(const QString& caption, QWidget* parent, const char* name) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
 }
 
 QString documentsDir() {
@@ -106,7 +102,6 @@ TFrmZiwei::TFrmZiwei(QWidget* parent, const ZiweiBirth& birth, const std::string
       chart_(ComputeZiweiChart(birth)),
       person_(person),
       soulReading_(SoulPalaceReading(chart_)) {
-  setFont(ui::CjkFont(9));
   view_ = new ZiweiChartView(chart_, person_, this);
   view_->setFixedSize(600, 600);
   RzMemo1 = new QTextBrowser(this);
@@ -114,10 +109,10 @@ TFrmZiwei::TFrmZiwei(QWidget* parent, const ZiweiBirth& birth, const std::string
   RzMemo1->setFont(ui::CjkFont(11));
   RzMemo1->setPlainText(q(soulReading_));
 
-  auto* print = button(QStringLiteral("打印..."), this, "RzBitBtn1");
-  auto* pdf = button(QStringLiteral("导出PDF..."), this, "RzBitBtn2");
-  auto* png = button(QStringLiteral("保存图片..."), this, "RzBitBtn3");
-  auto* close = button(QStringLiteral("关闭"), this, "RzBitBtn4");
+  auto* print = ui::MakeButton(QStringLiteral("打印..."), this, "RzBitBtn1");
+  auto* pdf = ui::MakeButton(QStringLiteral("导出PDF..."), this, "RzBitBtn2");
+  auto* png = ui::MakeButton(QStringLiteral("保存图片..."), this, "RzBitBtn3");
+  auto* close = ui::MakeButton(QStringLiteral("关闭"), this, "RzBitBtn4");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* b : {print, pdf, png, close}) buttons->addWidget(b);
@@ -208,25 +203,19 @@ QString TFrmZiwei::ExportPdf(const QString& path) const {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(draft);
-    printer.setDocName(QStringLiteral("紫微斗数"));
+    ui::SetUpA4Page(printer, QStringLiteral("紫微斗数"));
     printer.setCreator(ui::AppTitle());
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                      QPageLayout::Millimeter));
     PrintPage(&printer);
   }
   QFile in(draft);
   if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-  if (out.write(in.readAll()) < 0 || !out.commit()) return out.errorString();
-  return QString();
+  const QByteArray bytes = in.readAll();
+  return ui::SaveTextAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void TFrmZiwei::RzBitBtn1Click() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("紫微斗数"));
-  printer.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+  ui::SetUpA4Page(printer, QStringLiteral("紫微斗数"));
   ui::ShowPrintPreview(
       this, &printer, [this](QPrinter* p) { PrintPage(p); }, [this] { RzBitBtn2Click(); });
 }
@@ -247,11 +236,14 @@ void TFrmZiwei::RzBitBtn3Click() {
   if (path.isEmpty()) return;
   path = withSuffix(path, QStringLiteral("png"));
   // Twice the screen's size, so the picture stays sharp when printed or zoomed.
-  QSaveFile out(path);
-  const bool saved = out.open(QIODevice::WriteOnly) && RenderImage(2.0).save(&out, "PNG") && out.commit();
-  if (!saved)
-    ui::ShowErrorBox(this,
-                     QStringLiteral("无法保存图片：%1\n%2").arg(QDir::toNativeSeparators(path), out.errorString()));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QString why = RenderImage(2.0).save(&buffer, "PNG") ? QString() : QStringLiteral("无法生成图片");
+  if (why.isEmpty())
+    why = ui::SaveTextAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  if (!why.isEmpty())
+    ui::ShowErrorBox(this, QStringLiteral("无法保存图片：%1\n%2").arg(QDir::toNativeSeparators(path), why));
 }
 
 }  // namespace hm
