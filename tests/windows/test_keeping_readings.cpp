@@ -398,10 +398,10 @@ class TestKeepingReadings : public QObject {
     // Bytes that are no INI file are replaced, not kept as [General] keys.
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(
+    static const char junk[] =
         "\x7f"
-        "ELF\x02\x01 junk=1\nmore junk\x00\x01=2\n",
-        30);
+        "ELF\x02\x01 junk=1\nmore junk\x00\x01=2\n";
+    f.write(junk, sizeof junk - 1);  // every byte but the closing NUL
     f.close();
     {
       TFrmmain w;
