@@ -11,23 +11,12 @@
 #include <random>
 
 #include "cli/cli_test_support.h"
+#include "support/store_damage.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
-
-void execSql(const fs::path& db, const std::string& sql) {
-  sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
-  sqlite3_close(h);
-}
-
-void overwrite(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 // The lines of `err` that are warnings.
 std::vector<std::string> warnings(const std::string& err) {
@@ -63,15 +52,17 @@ TEST_F(CliStoreDamage, AReadingThatMeetsDamageWarnsOnce) {
   };
   const Case cases[] = {
       {"an emptied table is no missing entry",
-       [](const fs::path& d) { execSql(d / "Tgcode.dll", "delete from \"64gua\""); },
+       [](const fs::path& d) { testing::ExecSql(d / "Tgcode.dll", "delete from \"64gua\""); },
        {"coin", "--id", "5"},
        "警告：内容库已损坏：Tgcode.dll 表 64gua 应有 64 行，实有 0 行，本次结果不完整。请重新安装。"},
       {"a key that is text in a number column: no row, and no mere missing entry",
-       [](const fs::path& d) { execSql(d / "Tgcode.dll", "update \"64gua\" set ID = 'abc' where ID = 5"); },
+       [](const fs::path& d) { testing::ExecSql(d / "Tgcode.dll", "update \"64gua\" set ID = 'abc' where ID = 5"); },
        {"coin", "--id", "5"},
        "警告：内容库已损坏：Tgcode.dll 表 64gua 列 ID 有 1 个值类型不对"},
       {"texts that are not UTF-8",
-       [](const fs::path& d) { execSql(d / "dream.dll", "update shouji set content = cast(x'c3ffe9' as text)"); },
+       [](const fs::path& d) {
+         testing::ExecSql(d / "dream.dll", "update shouji set content = cast(x'c3ffe9' as text)");
+       },
        {"mobile", "13812345678"},
        "警告：内容库已损坏：dream.dll 列 content 的文本不是有效的 UTF-8"},
       {"random bytes in the data pages",
@@ -87,16 +78,16 @@ TEST_F(CliStoreDamage, AReadingThatMeetsDamageWarnsOnce) {
        {"mobile", "13812345678"},
        "警告：内容库已损坏：dream.dll 已损坏（"},
       {"a weight that is no number",
-       [](const fs::path& d) { execSql(d / "dream.dll", "update chenggu1 set weight = 'abc'"); },
+       [](const fs::path& d) { testing::ExecSql(d / "dream.dll", "update chenggu1 set weight = 'abc'"); },
        {"run", "称骨算命"},
        "警告：内容库已损坏：dream.dll 列 weight 的值不是数"},
       {"a rule file without a rule line",
-       [](const fs::path& d) { overwrite(d / "shensha/rigan.txt", "\xff\xfe garbage\r\n::::\r\n"); },
+       [](const fs::path& d) { testing::Overwrite(d / "shensha/rigan.txt", "\xff\xfe garbage\r\n::::\r\n"); },
        {"run", "八字详批"},
        "警告：内容库已损坏：shensha/rigan.txt 没有一行有效的规则"},
       // Refused before the reading: the quick check's warning is the one line.
       {"a rule file over 16 MB",
-       [](const fs::path& d) { overwrite(d / "shensha/rizhi.txt", std::string(16 * 1024 * 1024 + 1, '\n')); },
+       [](const fs::path& d) { testing::Overwrite(d / "shensha/rizhi.txt", std::string(16 * 1024 * 1024 + 1, '\n')); },
        {"run", "八字详批"},
        "警告：内容库文件缺失或损坏：shensha/rizhi.txt 超过 16 MB"},
   };

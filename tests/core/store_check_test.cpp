@@ -12,24 +12,13 @@
 #include <random>
 
 #include "base/files.h"
+#include "support/store_damage.h"
 #include "support/test_support.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
-
-void execSql(const fs::path& db, const std::string& sql) {
-  sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
-  sqlite3_close(h);
-}
-
-void overwrite(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 class StoreCheck : public testing::StoreTest {
  protected:
@@ -77,13 +66,15 @@ TEST_F(StoreCheck, EachKindOfDamageIsNamed) {
   };
   const Case cases[] = {
       {"a missing database file", [](const fs::path& d) { fs::remove(d / "MokFile.dll"); }, {"MokFile.dll 缺失"}},
-      {"an emptied database file", [](const fs::path& d) { overwrite(d / "Tgcode.dll", ""); }, {"Tgcode.dll 是空文件"}},
+      {"an emptied database file",
+       [](const fs::path& d) { testing::Overwrite(d / "Tgcode.dll", ""); },
+       {"Tgcode.dll 是空文件"}},
       {"random bytes in place of a database",
        [](const fs::path& d) {
          std::mt19937 gen(20261212);
          std::string bytes(8192, '\0');
          for (char& b : bytes) b = static_cast<char>(gen() & 0xFF);
-         overwrite(d / "dream.dll", bytes);
+         testing::Overwrite(d / "dream.dll", bytes);
        },
        {"dream.dll 已损坏（不是可读的数据库）"}},
       {"a database cut short after its header",
@@ -96,13 +87,13 @@ TEST_F(StoreCheck, EachKindOfDamageIsNamed) {
        },
        {"dream.dll 不是普通文件"}},
       {"a missing table",
-       [](const fs::path& d) { execSql(d / "MokFile.dll", "drop table bihua"); },
+       [](const fs::path& d) { testing::ExecSql(d / "MokFile.dll", "drop table bihua"); },
        {"MokFile.dll 缺少表 bihua"}},
       {"a missing column",
-       [](const fs::path& d) { execSql(d / "MokBirth.dll", "alter table xing drop column intro"); },
+       [](const fs::path& d) { testing::ExecSql(d / "MokBirth.dll", "alter table xing drop column intro"); },
        {"MokBirth.dll 表 xing 缺少列 intro"}},
       {"two missing columns of one table",
-       [](const fs::path& d) { execSql(d / "Tgcode.dll", "drop table qtbj; create table qtbj (tg text)"); },
+       [](const fs::path& d) { testing::ExecSql(d / "Tgcode.dll", "drop table qtbj; create table qtbj (tg text)"); },
        {"Tgcode.dll 表 qtbj 缺少列 dz", "Tgcode.dll 表 qtbj 缺少列 content"}},
       {"a missing rule file",
        [](const fs::path& d) { fs::remove(d / "shensha/rigan.txt"); },
@@ -137,36 +128,39 @@ TEST_F(StoreCheck, TheDeepCheckNamesDamageInsideTheFiles) {
   const std::string bigRules(kMaxReadFileBytes + 1, '\n');
   const Case cases[] = {
       {"an emptied table",
-       [](const fs::path& d) { execSql(d / "Tgcode.dll", "delete from \"64gua\""); },
+       [](const fs::path& d) { testing::ExecSql(d / "Tgcode.dll", "delete from \"64gua\""); },
        {"Tgcode.dll 表 64gua 应有 64 行，实有 0 行"},
        false},
       {"rows lost from a table with a least count",
-       [](const fs::path& d) { execSql(d / "MokBirth.dll", "delete from xing where rowid > 100"); },
+       [](const fs::path& d) { testing::ExecSql(d / "MokBirth.dll", "delete from xing where rowid > 100"); },
        {"MokBirth.dll 表 xing 至少应有 450 行，实有 100 行"},
        false},
       {"a text that is not UTF-8",
        [](const fs::path& d) {
-         execSql(d / "dream.dll", "update shouji set content = cast(x'c3ffe9' as text) where num = '8'");
+         testing::ExecSql(d / "dream.dll", "update shouji set content = cast(x'c3ffe9' as text) where num = '8'");
        },
        {"dream.dll 表 shouji 列 content 有 1 个文本不是有效的 UTF-8"},
        false},
       {"bytes in a text column and text in a number column",
        [](const fs::path& d) {
-         execSql(d / "Tgcode.dll", "update jiazi set layin = x'00ff'; update \"64gua\" set ID = 'abc' where ID = 3");
+         testing::ExecSql(d / "Tgcode.dll",
+                          "update jiazi set layin = x'00ff'; update \"64gua\" set ID = 'abc' where ID = 3");
        },
        {"Tgcode.dll 表 64gua 列 ID 有 1 个值类型不对", "Tgcode.dll 表 jiazi 列 layin 有 60 个值类型不对"},
        false},
       {"random bytes in the data pages", [](const fs::path& d) { scrambleDataPages(d / "dream.dll"); }, {}, false},
       {"a rule file over 16 MB",
-       [&](const fs::path& d) { overwrite(d / "shensha/rizhi.txt", bigRules); },
+       [&](const fs::path& d) { testing::Overwrite(d / "shensha/rizhi.txt", bigRules); },
        {"shensha/rizhi.txt 超过 16 MB"},
        true},
       {"an empty rule file",
-       [](const fs::path& d) { overwrite(d / "shensha/yuezhi.txt", ""); },
+       [](const fs::path& d) { testing::Overwrite(d / "shensha/yuezhi.txt", ""); },
        {"shensha/yuezhi.txt 没有一行有效的规则"},
        false},
       {"a rule file without a rule line",
-       [](const fs::path& d) { overwrite(d / "shensha/rigan.txt", "\xff\xfe garbage\r\n::::\r\n,,,\r\n天乙贵人\r\n"); },
+       [](const fs::path& d) {
+         testing::Overwrite(d / "shensha/rigan.txt", "\xff\xfe garbage\r\n::::\r\n,,,\r\n天乙贵人\r\n");
+       },
        {"shensha/rigan.txt 没有一行有效的规则"},
        false},
   };
