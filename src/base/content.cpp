@@ -241,7 +241,9 @@ void ContentQuery::Open() {
         // value, never a reading to print.
         if (!IsValidUtf8(text)) {
           sqlite3_reset(st);
-          damaged(c.name + " 列 " + columns_[static_cast<std::size_t>(i)] + " 的文本不是有效的 UTF-8");
+          const std::string& column = columns_[static_cast<std::size_t>(i)];
+          if (text == kLostSharedText) damaged(c.name + " 列 " + column + " 的文本已丢失");
+          damaged(c.name + " 列 " + column + " 的文本不是有效的 UTF-8");
         }
         row.emplace_back(std::move(text));
       }

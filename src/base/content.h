@@ -77,6 +77,12 @@ class ContentQuery {
 // First column of the first row, trimmed; "" with no row. Throws StoreError.
 std::string LookupText(ContentFile file, const std::string& sql, std::vector<SqlValue> params);
 
+// A table with shared texts is read through a view that joins each row to
+// its texts. A row whose text has gone (a damaged number, a deleted text)
+// reads as this one byte, which is never valid UTF-8, so the reader reports
+// the loss instead of printing an empty line.
+inline constexpr std::string_view kLostSharedText = "\xff";
+
 // The fixed key of the scrambled columns and the repeat count every caller
 // uses.
 inline constexpr std::uint16_t kScrambleKey = 0x6B2D;

@@ -2,6 +2,7 @@
 
 #include "base/content.h"
 #include "base/errors.h"
+#include "base/store_check.h"
 #include "base/text.h"
 
 namespace hm {
@@ -95,7 +96,10 @@ double ThreeTalentsScore(const std::string& threeTalents) {
   // the table is broken.
   const std::string stored = q.Text(0);
   int grade = 0;
-  if (!stored.empty() && !TryToInt(stored, grade)) throw StoreError("'" + stored + "' is not a valid integer value");
+  if (!stored.empty() && !TryToInt(stored, grade)) {
+    NoteStoreDamage(std::string(ContentFileName(ContentFile::MokFile)) + " 列 djc 的值不是整数");
+    throw StoreError("'" + stored + "' is not a valid integer value");
+  }
   static constexpr double kByGrade[] = {20, 18, 16, 15, 14, 13, 12};
   if (grade < 1 || grade > 7) return -1;
   return kByGrade[grade - 1];

@@ -81,6 +81,16 @@ TEST_F(CliStoreDamage, AReadingThatMeetsDamageWarnsOnce) {
        [](const fs::path& d) { testing::ExecSql(d / "dream.dll", "update chenggu1 set weight = 'abc'"); },
        {"run", "称骨算命"},
        "警告：内容库已损坏：dream.dll 列 weight 的值不是数"},
+      {"a grade that is no whole number",
+       [](const fs::path& d) { testing::ExecSql(d / "MokFile.dll", "update sancai set djc = 'abc'"); },
+       {"run", "姓名详批"},
+       "警告：内容库已损坏：MokFile.dll 列 djc 的值不是整数"},
+      // The almanac's texts are shared between days: a day whose text has
+      // gone must not read as a day with nothing to avoid.
+      {"a shared text lost",
+       [](const fs::path& d) { testing::ExecSql(d / "MokBirth.dll", "update huangdao_rows set ji = 'abc'"); },
+       {"almanac", "2024", "1", "1"},
+       "警告：内容库已损坏：MokBirth.dll 列 ji 的文本已丢失"},
       {"a rule file without a rule line",
        [](const fs::path& d) { testing::Overwrite(d / "shensha/rigan.txt", "\xff\xfe garbage\r\n::::\r\n"); },
        {"run", "八字详批"},

@@ -294,6 +294,16 @@ void insertRows(sqlite3* db, const std::string& sql, const std::vector<std::vect
   sqlite3_finalize(st);
 }
 
+std::string hexOf(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char b : bytes) {
+    out += kDigits[b >> 4];
+    out += kDigits[b & 15];
+  }
+  return out;
+}
+
 // Writes one table. A table with shared columns is stored as NAME_rows,
 // whose shared columns hold the number of their text in NAME_texts, and a
 // view NAME that joins them back, so readers see the table's own columns.
@@ -333,7 +343,11 @@ void writeTable(sqlite3* db, const Table& t) {
     insert += i ? ", ?" : "?";
     if (shared) {
       std::string alias = "t" + std::to_string(i);
-      view += (i ? ", " : "") + alias + ".text AS " + quoteId(col.name);
+      // A row pointing at no text reads as the lost-text marker, not as NULL.
+      const std::string ref = "r." + quoteId(col.name);
+      view += std::string(i ? ", " : "") + "CASE WHEN " + ref + " IS NOT NULL AND " + alias +
+              ".id IS NULL THEN CAST(X'" + hexOf(kLostSharedText) + "' AS TEXT) ELSE " + alias + ".text END AS " +
+              quoteId(col.name);
       joins += " LEFT JOIN " + quoteId(t.def.name + "_texts") + " AS " + alias + " ON " + alias + ".id = r." +
                quoteId(col.name);
     } else {
