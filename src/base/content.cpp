@@ -51,8 +51,10 @@ std::string filePath(ContentFile f) {
   return dir + ContentFileName(f);
 }
 
-// Percent-escapes the characters that a file URI gives a meaning to.
-std::string uriEscape(const std::string& path) {
+}  // namespace
+
+std::string ReadOnlyStoreUri(const std::string& path) {
+  // Percent-escapes the characters that a file URI gives a meaning to.
   std::string out;
   for (unsigned char c : path) {
     if (c == '%' || c == '?' || c == '#' || c <= ' ') {
@@ -63,8 +65,11 @@ std::string uriEscape(const std::string& path) {
       out.push_back(static_cast<char>(c));
     }
   }
-  return out;
+  // Read-only and immutable: the store never changes under a running program.
+  return "file:" + out + "?immutable=1";
 }
+
+namespace {
 
 Connection& connectionFor(ContentFile f) {
   auto& all = connections();
@@ -78,7 +83,7 @@ Connection& connectionFor(ContentFile f) {
   // cost of the many small look-ups of a report.
   struct stat st {};
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw StoreError("无法打开数据文件 " + path);
-  std::string uri = "file:" + uriEscape(path) + "?immutable=1";
+  std::string uri = ReadOnlyStoreUri(path);
   int rc = sqlite3_open_v2(uri.c_str(), &c->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
   if (rc != SQLITE_OK) {
     std::string msg = "无法打开数据文件 " + path;

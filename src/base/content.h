@@ -77,6 +77,9 @@ class ContentQuery {
 // First column of the first row, trimmed; "" with no row. Throws StoreError.
 std::string LookupText(ContentFile file, const std::string& sql, std::vector<SqlValue> params);
 
+// The SQLite URI that opens a store file read-only and immutable.
+std::string ReadOnlyStoreUri(const std::string& path);
+
 // A table with shared texts is read through a view that joins each row to
 // its texts. A row whose text has gone (a damaged number, a deleted text)
 // reads as this one byte, which is never valid UTF-8, so the reader reports

@@ -91,22 +91,6 @@ std::string storePath(const std::string& name) {
   return dir + name;
 }
 
-// Same escaping as the store's own connections.
-std::string uriEscape(const std::string& path) {
-  std::string out;
-  for (unsigned char c : path) {
-    if (c == '%' || c == '?' || c == '#' || c <= ' ') {
-      static const char* kHex = "0123456789ABCDEF";
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out.push_back(static_cast<char>(c));
-    }
-  }
-  return out;
-}
-
 void checkDatabase(const std::string& file, const std::vector<SchemaTable>& tables,
                    std::vector<std::string>& problems) {
   const std::string path = storePath(file);
@@ -129,7 +113,7 @@ void checkDatabase(const std::string& file, const std::vector<SchemaTable>& tabl
     return;
   }
   sqlite3* db = nullptr;
-  const std::string uri = "file:" + uriEscape(path) + "?immutable=1";
+  const std::string uri = ReadOnlyStoreUri(path);
   std::map<std::string, std::set<std::string, CaseLess>, CaseLess> found;
   bool readable = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                                   nullptr) == SQLITE_OK;
@@ -216,7 +200,7 @@ void checkRuleFile(const std::string& name, std::vector<std::string>& problems) 
   if (static_cast<unsigned long long>(st.st_size) > kMaxReadFileBytes) problems.push_back(shown + " 超过 16 MB");
 }
 
-std::string quoted(const std::string& name) {
+std::string quotedName(const std::string& name) {
   std::string out = "\"";
   for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
   return out + "\"";
@@ -242,11 +226,11 @@ void checkTableContents(sqlite3* db, const std::string& file, const SchemaTable&
                         std::vector<std::string>& problems) {
   std::string error;
   std::string list;
-  for (const SchemaColumn& c : t.columns) list += (list.empty() ? "" : ", ") + quoted(c.name);
+  for (const SchemaColumn& c : t.columns) list += (list.empty() ? "" : ", ") + quotedName(c.name);
   long long rows = 0;
   std::vector<long long> badText(t.columns.size()), wrongType(t.columns.size()), lost(t.columns.size());
   const bool read = eachRow(
-      db, "select " + list + " from " + quoted(t.name),
+      db, "select " + list + " from " + quotedName(t.name),
       [&](sqlite3_stmt* st) {
         ++rows;
         for (std::size_t i = 0; i < t.columns.size(); ++i) {
@@ -297,7 +281,7 @@ void checkTableContents(sqlite3* db, const std::string& file, const SchemaTable&
 void deepCheckDatabase(const std::string& file, const std::vector<SchemaTable>& tables,
                        std::vector<std::string>& problems) {
   sqlite3* db = nullptr;
-  const std::string uri = "file:" + uriEscape(storePath(file)) + "?immutable=1";
+  const std::string uri = ReadOnlyStoreUri(storePath(file));
   if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr) !=
       SQLITE_OK) {
     sqlite3_close(db);
@@ -333,7 +317,7 @@ int completeMarkOf(const std::string& file) {
   // Never opened unless a regular file: SQLite would wait on a FIFO.
   struct stat st {};
   if (stat(storePath(file).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  const std::string uri = "file:" + uriEscape(storePath(file)) + "?immutable=1";
+  const std::string uri = ReadOnlyStoreUri(storePath(file));
   if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr) ==
       SQLITE_OK) {
     sqlite3_stmt* st = nullptr;

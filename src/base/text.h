@@ -53,6 +53,10 @@ std::size_t Utf8CharLength(unsigned char lead);
 // The first maxChars characters of a UTF-8 text, counted as Utf8Length counts them.
 std::string Utf8Truncate(std::string_view utf8, std::size_t maxChars);
 
+// The text as a JSON string: quotes, backslashes and control characters
+// escaped.
+std::string JsonQuoted(std::string_view text);
+
 // True when part occurs in text. An empty part occurs nowhere, as a position
 // search reports it (the rule files rely on that).
 bool ContainsText(std::string_view text, std::string_view part);

@@ -8,7 +8,7 @@ namespace {
 // court: one row per nominal age (虚岁) of the mother from 18 to 45, one
 // letter per lunar month of conception from 1 to 12, M for 男 and F for 女.
 // It is kept as it is printed in the almanacs; it predicts nothing.
-constexpr const char* kRows[] = {
+constexpr const char* kChartRows[] = {
     "FMFMMMMMMMMM",  // 18
     "MFMFFMMMMMFF",  // 19
     "FMFMMMMMMFMM",  // 20
@@ -39,13 +39,13 @@ constexpr const char* kRows[] = {
     "FMMFFFMFMFMM",  // 45
 };
 
-static_assert(sizeof kRows / sizeof kRows[0] == kConceptionChartLastAge - kConceptionChartFirstAge + 1);
+static_assert(sizeof kChartRows / sizeof kChartRows[0] == kConceptionChartLastAge - kConceptionChartFirstAge + 1);
 
 }  // namespace
 
 const char* ConceptionChartCell(int age, int month) {
   if (age < kConceptionChartFirstAge || age > kConceptionChartLastAge || month < 1 || month > 12) return "";
-  return kRows[age - kConceptionChartFirstAge][month - 1] == 'M' ? "男" : "女";
+  return kChartRows[age - kConceptionChartFirstAge][month - 1] == 'M' ? "男" : "女";
 }
 
 }  // namespace hm

@@ -11,8 +11,8 @@ namespace hm {
 
 namespace {
 
-const std::string kSeparator(70, '-');
-constexpr const char* kClosing = "--以上测算仅供参考----------------------------------------------------";
+const std::string kStarSeparator(70, '-');
+constexpr const char* kStarClosing = "--以上测算仅供参考----------------------------------------------------";
 
 constexpr StarSignTopic kTopics[] = {StarSignTopic::Eq,     StarSignTopic::Strength, StarSignTopic::Famous,
                                      StarSignTopic::Health, StarSignTopic::Advice,   StarSignTopic::Flaws};
@@ -86,16 +86,16 @@ std::string StarSignTopicText(const std::string& starSign, StarSignTopic topic) 
 
 void StarSignReport(const BirthRecord& record, Pane& pane) {
   WriteBirthSummary(record, pane);
-  pane.Add(kSeparator);
+  pane.Add(kStarSeparator);
   bool first = true;
   for (StarSignTopic topic : kTopics) {
-    if (!first) pane.Add(kSeparator);
+    if (!first) pane.Add(kStarSeparator);
     first = false;
     pane.Add(std::string("【") + StarSignTopicCaption(topic) + "】:");
     pane.Add(StarSignTopicText(record.StarSign, topic));
   }
   pane.Add("");
-  pane.Add(kClosing);
+  pane.Add(kStarClosing);
 }
 
 bool WriteStarSignIqReading(const BirthRecord& record, Pane& pane) {

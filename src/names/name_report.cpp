@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "base/content.h"
 #include "base/errors.h"
@@ -15,18 +16,14 @@ namespace hm {
 
 namespace {
 
-const std::string kSeparator(65, '-');
-constexpr const char* kClosing = "--以上测算仅供参考------------------------------------------------";
+const std::string kNameSeparator(65, '-');
+constexpr const char* kNameClosing = "--以上测算仅供参考------------------------------------------------";
 
 // The grid, stroke and omen lookups end the report quietly when the store
 // fails; only the three-talents analysis lets its failure through.
 template <class F>
 auto quietly(F&& lookup) {
-  try {
-    return lookup();
-  } catch (const StoreError&) {
-    throw SilentAbort("name report: a lookup failed");
-  }
+  return EndQuietlyOnStoreFailure("name report: a lookup failed", std::forward<F>(lookup));
 }
 
 // Points are whole or halves: 7, 8.5, 25.5, 100, -1.
@@ -60,7 +57,7 @@ Grids gridsOf(const std::string& surname, const std::string& givenName) {
 }
 
 void writeScores(const Grids& g, Pane& pane) {
-  pane.Add(kSeparator);
+  pane.Add(kNameSeparator);
   pane.Add("");
   pane.Add("【评分分析】");
   pane.Add("");
@@ -105,7 +102,7 @@ void writeAnalyses(const Grids& g, Pane& pane) {
       {"【外格", g.outer, "的解析】：外格又称变格，影响人的社交能力、智慧等，其数理不用重点去看。"},
   };
   for (const Analysis& a : analyses) {
-    pane.Add(kSeparator);
+    pane.Add(kNameSeparator);
     pane.Add("");
     pane.Add(a.opening + std::to_string(a.number) + a.tail);
     pane.Add("");
@@ -119,7 +116,7 @@ void writeThreeTalentsAnalysis(const std::string& threeTalents, Pane& pane) {
   ContentQuery q(ContentFile::MokFile, "select * from sancai2009 where title = ? limit 1", {threeTalents});
   q.Open();
   if (q.IsEmpty()) return;
-  pane.Add(kSeparator);
+  pane.Add(kNameSeparator);
   pane.Add("");
   pane.Add("【三才数理分析】：您的姓名三才配置为：" + threeTalents +
            "。它具有如下数理诱导力，据此会对人生产生一定的影响。");
@@ -136,9 +133,9 @@ void NameReport(const BirthRecord& record, Pane& pane) {
   writeScores(g, pane);
   writeAnalyses(g, pane);
   writeThreeTalentsAnalysis(g.threeTalents, pane);
-  pane.Add(kSeparator);
+  pane.Add(kNameSeparator);
   pane.Add("");
-  pane.Add(kClosing);
+  pane.Add(kNameClosing);
 }
 
 }  // namespace hm

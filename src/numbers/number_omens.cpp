@@ -50,7 +50,7 @@ using T = PersonalityType;
 
 // The eighty-one numbers (八十一数理), row k holding the verse of the number
 // k + 1.
-constexpr std::array<OmenRow, 81> kRows = {{
+constexpr std::array<OmenRow, 81> kOmenRows = {{
     {"大展鸿图，信用得固，名利双收，可获成功", "吉", T::Intuitive},        // 0
     {"根基不固，摇摇欲坠，一盛一衰，劳而无获", "凶", T::Independent},      // 1
     {"根深蒂固，蒸蒸日上，如意吉祥，百事顺遂", "吉", T::Dreamer},          // 2
@@ -147,7 +147,7 @@ std::string rowText(const OmenRow& row) {
 const std::array<std::string, 81>& NumberOmenTable() {
   static const std::array<std::string, 81> table = [] {
     std::array<std::string, 81> t;
-    for (std::size_t k = 0; k < kRows.size(); ++k) t[k] = rowText(kRows[k]);
+    for (std::size_t k = 0; k < kOmenRows.size(); ++k) t[k] = rowText(kOmenRows[k]);
     return t;
   }();
   return table;

@@ -46,24 +46,6 @@ std::string placeText(const PaipanChart& c) {
   return buf;
 }
 
-// JSON text: quotes, backslashes and control characters escaped.
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char ch : s) {
-    if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += static_cast<char>(ch);
-    } else if (ch < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-      out += buf;
-    } else {
-      out += static_cast<char>(ch);
-    }
-  }
-  return out + "\"";
-}
-
 template <typename F>
 std::string array4(F f) {
   std::string s = "[";
@@ -146,60 +128,61 @@ std::vector<std::string> PaipanLines(const PaipanChart& c) {
 std::string PaipanJson(const PaipanChart& c) {
   std::ostringstream o;
   o << "{";
-  o << "\"pillars\":" << array4([&](int i) { return quoted(c.columns[i].pillar.Text()); });
-  o << ",\"stem_gods\":" << array4([&](int i) { return quoted(c.columns[i].stemGod); });
+  o << "\"pillars\":" << array4([&](int i) { return JsonQuoted(c.columns[i].pillar.Text()); });
+  o << ",\"stem_gods\":" << array4([&](int i) { return JsonQuoted(c.columns[i].stemGod); });
   o << ",\"hidden\":" << array4([&](int i) {
     std::string s = "[";
     for (std::size_t k = 0; k < c.columns[i].hidden.size(); ++k)
-      s += (k ? "," : "") + quoted(StemName(c.columns[i].hidden[k]));
+      s += (k ? "," : "") + JsonQuoted(StemName(c.columns[i].hidden[k]));
     return s + "]";
   });
   o << ",\"hidden_gods\":" << array4([&](int i) {
     std::string s = "[";
     for (std::size_t k = 0; k < c.columns[i].hiddenGods.size(); ++k)
-      s += (k ? "," : "") + quoted(c.columns[i].hiddenGods[k]);
+      s += (k ? "," : "") + JsonQuoted(c.columns[i].hiddenGods[k]);
     return s + "]";
   });
-  o << ",\"dishi\":" << array4([&](int i) { return quoted(c.columns[i].lifeStage); });
-  o << ",\"xunkong\":" << array4([&](int i) { return quoted(c.columns[i].empty); });
-  o << ",\"nayin\":" << array4([&](int i) { return quoted(c.columns[i].naYin); });
-  o << ",\"minggong\":" << quoted(c.lifePalace.Text()) << ",\"shengong\":" << quoted(c.bodyPalace.Text())
-    << ",\"taiyuan\":" << quoted(c.conception.Text()) << ",\"taixi\":" << quoted(c.breath.Text());
+  o << ",\"dishi\":" << array4([&](int i) { return JsonQuoted(c.columns[i].lifeStage); });
+  o << ",\"xunkong\":" << array4([&](int i) { return JsonQuoted(c.columns[i].empty); });
+  o << ",\"nayin\":" << array4([&](int i) { return JsonQuoted(c.columns[i].naYin); });
+  o << ",\"minggong\":" << JsonQuoted(c.lifePalace.Text()) << ",\"shengong\":" << JsonQuoted(c.bodyPalace.Text())
+    << ",\"taiyuan\":" << JsonQuoted(c.conception.Text()) << ",\"taixi\":" << JsonQuoted(c.breath.Text());
   o << ",\"forward\":" << (c.forward ? "true" : "false");
   o << ",\"qiyun\":{\"years\":" << c.start.years << ",\"months\":" << c.start.months << ",\"days\":" << c.start.days
     << ",\"hours\":" << c.start.hours << "}";
-  o << ",\"jiaoyun\":" << quoted(FormatClock(c.luckBegins));
+  o << ",\"jiaoyun\":" << JsonQuoted(FormatClock(c.luckBegins));
   o << ",\"dayun\":[";
   for (std::size_t k = 0; k < c.luck.size(); ++k) {
     const LuckPillar& l = c.luck[k];
-    o << (k ? "," : "") << "{\"ganzhi\":" << quoted(l.pillar.Text()) << ",\"start_year\":" << l.startYear
+    o << (k ? "," : "") << "{\"ganzhi\":" << JsonQuoted(l.pillar.Text()) << ",\"start_year\":" << l.startYear
       << ",\"start_age\":" << l.startAge << ",\"liunian\":[";
     for (std::size_t i = 0; i < l.years.size(); ++i)
       o << (i ? "," : "") << "{\"year\":" << l.years[i].year << ",\"age\":" << l.years[i].age
-        << ",\"ganzhi\":" << quoted(l.years[i].pillar.Text()) << "}";
+        << ",\"ganzhi\":" << JsonQuoted(l.years[i].pillar.Text()) << "}";
     o << "]}";
   }
   o << "]";
-  o << ",\"time_used\":" << quoted(FormatClock(c.clock.timeUsed));
+  o << ",\"time_used\":" << JsonQuoted(FormatClock(c.clock.timeUsed));
   o << ",\"corrections\":[";
-  for (std::size_t k = 0; k < c.clock.notes.size(); ++k) o << (k ? "," : "") << quoted(c.clock.notes[k]);
+  for (std::size_t k = 0; k < c.clock.notes.size(); ++k) o << (k ? "," : "") << JsonQuoted(c.clock.notes[k]);
   o << "]";
   o << ",\"summer_time_removed\":" << (c.clock.summerSeconds != 0 ? "true" : "false");
-  o << ",\"prev_jie\":{\"name\":" << quoted(SolarTermName(c.previousJie.index))
-    << ",\"time\":" << quoted(FormatClock(ClockOf(c.previousJie.utc, kBeijingOffset))) << "}";
-  o << ",\"next_jie\":{\"name\":" << quoted(SolarTermName(c.nextJie.index))
-    << ",\"time\":" << quoted(FormatClock(ClockOf(c.nextJie.utc, kBeijingOffset))) << "}";
+  o << ",\"prev_jie\":{\"name\":" << JsonQuoted(SolarTermName(c.previousJie.index))
+    << ",\"time\":" << JsonQuoted(FormatClock(ClockOf(c.previousJie.utc, kBeijingOffset))) << "}";
+  o << ",\"next_jie\":{\"name\":" << JsonQuoted(SolarTermName(c.nextJie.index))
+    << ",\"time\":" << JsonQuoted(FormatClock(ClockOf(c.nextJie.utc, kBeijingOffset))) << "}";
   o << ",\"relations\":[";
   for (std::size_t k = 0; k < c.relations.size(); ++k)
     o << (k ? "," : "") << "{\"pillars\":[" << c.relations[k].first << "," << c.relations[k].second
-      << "],\"kind\":" << quoted(c.relations[k].kind) << ",\"text\":" << quoted(c.relations[k].text) << "}";
+      << "],\"kind\":" << JsonQuoted(c.relations[k].kind) << ",\"text\":" << JsonQuoted(c.relations[k].text) << "}";
   o << "]";
-  o << ",\"day_master\":{\"element\":" << quoted(ElementName(c.dayElement)) << ",\"season\":" << quoted(c.seasonState)
-    << "}";
+  o << ",\"day_master\":{\"element\":" << JsonQuoted(ElementName(c.dayElement))
+    << ",\"season\":" << JsonQuoted(c.seasonState) << "}";
   o << ",\"elements\":{";
-  for (int e = 0; e < kElements; ++e) o << (e ? "," : "") << quoted(ElementName(e)) << ":" << oneDecimal(c.elements[e]);
+  for (int e = 0; e < kElements; ++e)
+    o << (e ? "," : "") << JsonQuoted(ElementName(e)) << ":" << oneDecimal(c.elements[e]);
   o << "}";
-  o << ",\"place\":" << (c.input.place ? quoted(c.input.place->Label()) : "null");
+  o << ",\"place\":" << (c.input.place ? JsonQuoted(c.input.place->Label()) : "null");
   char lon[32];
   std::snprintf(lon, sizeof lon, "%.4f", c.clock.longitude);
   o << ",\"longitude\":" << lon;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "base/text.h"
 #include "calendar/lunar.h"
 #include "calendar/sexagenary.h"
 
@@ -11,17 +12,6 @@ namespace {
 
 std::string stemBranch(const ZiweiPalace& p) {
   return StemName(p.stem) + BranchName(p.branch);
-}
-
-std::string quoted(const std::string& s) {
-  // Every text here is a fixed name or a date; none holds a quote or a
-  // backslash, but the escape keeps the output sound whatever comes.
-  std::string out = "\"";
-  for (char ch : s) {
-    if (ch == '"' || ch == '\\') out += '\\';
-    out += ch;
-  }
-  return out + "\"";
 }
 
 std::string lunarText(const ZiweiChart& c) {
@@ -62,24 +52,24 @@ std::vector<std::string> ZiweiChartLines(const ZiweiChart& c) {
 
 std::string ZiweiChartJson(const ZiweiChart& c) {
   std::ostringstream o;
-  o << "{\"solar_date\":" << quoted(FormatDate(c.birth.solar)) << ",\"lunar_date\":" << quoted(lunarText(c))
-    << ",\"time\":" << quoted(ZiweiHourName(c.birth.hour)) << ",\"sex\":" << quoted(c.birth.male ? "男" : "女")
-    << ",\"soul\":" << quoted(c.soulStar) << ",\"body\":" << quoted(c.bodyStar)
-    << ",\"five_elements_class\":" << quoted(BureauName(c.bureau))
-    << ",\"soul_branch\":" << quoted(BranchName(c.soulBranch))
-    << ",\"body_branch\":" << quoted(BranchName(c.bodyBranch)) << ",\"palaces\":[";
+  o << "{\"solar_date\":" << JsonQuoted(FormatDate(c.birth.solar)) << ",\"lunar_date\":" << JsonQuoted(lunarText(c))
+    << ",\"time\":" << JsonQuoted(ZiweiHourName(c.birth.hour)) << ",\"sex\":" << JsonQuoted(c.birth.male ? "男" : "女")
+    << ",\"soul\":" << JsonQuoted(c.soulStar) << ",\"body\":" << JsonQuoted(c.bodyStar)
+    << ",\"five_elements_class\":" << JsonQuoted(BureauName(c.bureau))
+    << ",\"soul_branch\":" << JsonQuoted(BranchName(c.soulBranch))
+    << ",\"body_branch\":" << JsonQuoted(BranchName(c.bodyBranch)) << ",\"palaces\":[";
   for (int k = 0; k < 12; ++k) {
     const ZiweiPalace& p = c.palaces[static_cast<std::size_t>(WrapIndex(k + 2, 12))];
-    o << (k ? "," : "") << "{\"name\":" << quoted(PalaceRoleName(p.role))
-      << ",\"stem_branch\":" << quoted(stemBranch(p))
+    o << (k ? "," : "") << "{\"name\":" << JsonQuoted(PalaceRoleName(p.role))
+      << ",\"stem_branch\":" << JsonQuoted(stemBranch(p))
       << ",\"is_body_palace\":" << (p.branch == c.bodyBranch ? "true" : "false") << ",\"major\":[";
     for (std::size_t i = 0; i < p.major.size(); ++i)
-      o << (i ? "," : "") << "{\"name\":" << quoted(MajorStarName(static_cast<MajorStar>(p.major[i].star)))
-        << ",\"brightness\":" << quoted(BrightnessName(p.major[i].brightness))
-        << ",\"mutagen\":" << quoted(MutagenName(p.major[i].mutagen)) << "}";
+      o << (i ? "," : "") << "{\"name\":" << JsonQuoted(MajorStarName(static_cast<MajorStar>(p.major[i].star)))
+        << ",\"brightness\":" << JsonQuoted(BrightnessName(p.major[i].brightness))
+        << ",\"mutagen\":" << JsonQuoted(MutagenName(p.major[i].mutagen)) << "}";
     o << "],\"minor\":[";
     for (std::size_t i = 0; i < p.minor.size(); ++i)
-      o << (i ? "," : "") << quoted(MinorStarName(static_cast<MinorStar>(p.minor[i].star)));
+      o << (i ? "," : "") << JsonQuoted(MinorStarName(static_cast<MinorStar>(p.minor[i].star)));
     o << "],\"decadal\":[" << p.decadeFrom << "," << p.decadeTo << "]}";
   }
   o << "]}";
