@@ -37,10 +37,7 @@ int zhugeVerb(CliContext& c) {
 // The fingerprint window's result label. A store failure empties the label
 // and ends quietly: nothing is printed.
 int fingerprintVerb(CliContext& c) {
-  try {
-    c.out << FingerprintResult(c.args[0]) << "\n";
-  } catch (const StoreError&) {
-  }
+  c.out << EndQuietlyOnStoreFailure("fingerprint", [&] { return FingerprintResult(c.args[0]); }) << "\n";
   return 0;
 }
 

@@ -17,12 +17,7 @@ namespace {
 // The article window's caption, then its text. A store failure ends the
 // command without a word, as the window is then never shown.
 int articleVerb(CliContext& c) {
-  Article a;
-  try {
-    a = ReadArticle(c.args[0]);
-  } catch (const StoreError&) {
-    throw SilentAbort("article");
-  }
+  const Article a = EndQuietlyOnStoreFailure("article", [&] { return ReadArticle(c.args[0]); });
   c.out << a.title << "\n";
   for (const std::string& line : a.lines) c.out << line << "\n";
   return 0;

@@ -24,11 +24,7 @@ constexpr std::array<int, 18> kGridList = {1, 3, 5, 6, 7, 11, 13, 15, 16, 21, 23
 
 // A failed stroke lookup ends the search without a word.
 int strokesOf(std::string_view character) {
-  try {
-    return StrokeCount(character);
-  } catch (const StoreError&) {
-    throw SilentAbort("stroke lookup failed");
-  }
+  return EndQuietlyOnStoreFailure("stroke lookup failed", [&] { return StrokeCount(character); });
 }
 
 // Whether a parent finds enough name characters of a stroke count to choose
@@ -123,14 +119,12 @@ std::string CandidateEntryText(const StrokeCandidate& candidate, int characters,
 }
 
 std::optional<std::string> CharactersOfStrokes(int strokes) {
-  try {
+  return EndQuietlyOnStoreFailure("character lookup failed", [&]() -> std::optional<std::string> {
     ContentQuery q(ContentFile::MokFile, "select hanzi from bihua where num = ?", {std::to_string(strokes)});
     q.Open();
     if (q.IsEmpty()) return std::nullopt;
     return Trim(q.Text(0));
-  } catch (const StoreError&) {
-    throw SilentAbort("character lookup failed");
-  }
+  });
 }
 
 void StoreNameForChoosing(std::string_view surnameField, std::string_view givenNameField, BirthRecord& record) {

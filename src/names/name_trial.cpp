@@ -41,7 +41,7 @@ void WriteTrialNameTest(std::string_view surnameText, std::string_view givenName
   const std::string surname = Trim(surnameText);
   const std::string given = Trim(givenNameText);
   if (surname.empty() || given.empty()) return;
-  try {
+  EndQuietlyOnStoreFailure("trial name lookup failed", [&] {
     const std::string talents = ThreeTalentsOfName(surname, given);
     const std::string talentsReading = ThreeTalentsReading(talents);
     memo.Clear();
@@ -70,9 +70,7 @@ void WriteTrialNameTest(std::string_view surnameText, std::string_view givenName
       memo.Add(kIndent + readings[i]);
       if (i + 1 < kGrids.size()) memo.Add("");
     }
-  } catch (const StoreError&) {
-    throw SilentAbort("trial name lookup failed");
-  }
+  });
 }
 
 }  // namespace hm

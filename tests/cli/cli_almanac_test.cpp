@@ -16,9 +16,10 @@ using testing::CliResult;
 const std::string kFixture = HENGMU_FIXTURES_DIR "/almanac";
 const std::string kToday = "2024-02-10  农历甲辰年正月初一 星期六 满日 金匮（黄道）\n";
 
-CliResult run(std::vector<std::string> args, const std::string& dir = kFixture) {
-  args.insert(args.begin(), {"--data-dir", dir, "--today", "2024-02-10"});
-  return testing::RunCliInProcess(std::move(args));
+// Every run has the same today, the first day of the year 甲辰.
+CliResult runOnNewYear(std::vector<std::string> args, const std::string& dir = kFixture) {
+  args.insert(args.begin(), {"--today", "2024-02-10"});
+  return testing::RunCliOn(dir, std::move(args));
 }
 
 TEST(CliAlmanac, PrintsTheLabelThenTheResultOfTheTypedDateOrKeepsToday) {
@@ -32,13 +33,13 @@ TEST(CliAlmanac, PrintsTheLabelThenTheResultOfTheTypedDateOrKeepsToday) {
       {{"almanac", "2011", "01", "01"}, kToday},
   };
   for (const auto& c : cases) {
-    const CliResult r = run(c.args);
+    const CliResult r = runOnNewYear(c.args);
     SCOPED_TRACE(c.firstLine);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, c.firstLine.size()), c.firstLine);
     EXPECT_EQ(r.err, "");
   }
-  const CliResult r = run({"almanac", "2012", "2", "29"});
+  const CliResult r = runOnNewYear({"almanac", "2012", "2", "29"});
   EXPECT_NE(r.out.find("\n彭祖百忌:庚不经络织机虚张 申不安床鬼祟入房\n\n吉神宜趋:"), std::string::npos) << r.out;
   EXPECT_TRUE(r.out.ends_with("\n\n忌:开市 嫁娶\n")) << r.out;
 }
@@ -54,7 +55,7 @@ TEST(CliAlmanac, NoticesStopWithStatusTwo) {
       {{"almanac", "2013", "02", "29"}, "提示：请选择有效的日期!\n"},
   };
   for (const auto& c : cases) {
-    const CliResult r = run(c.args);
+    const CliResult r = runOnNewYear(c.args);
     EXPECT_EQ(r.status, 2) << c.err;
     EXPECT_EQ(r.err, c.err);
   }
@@ -62,7 +63,7 @@ TEST(CliAlmanac, NoticesStopWithStatusTwo) {
 
 TEST(CliAlmanac, AStoreWithoutTheTableFailsWithStatusOne) {
   const testing::BrokenStore broken(kFixture, "MokBirth.dll", {"huangdao"});
-  const CliResult r = run({"almanac", "2012", "02", "29"}, broken.Dir());
+  const CliResult r = runOnNewYear({"almanac", "2012", "02", "29"}, broken.Dir());
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(testing::AfterStoreWarning(r.err), "");

@@ -12,12 +12,8 @@ namespace {
 
 using testing::CliResult;
 
-CliResult runCli(std::vector<std::string> args) {
-  return testing::RunCliInProcess(std::move(args));
-}
-
 TEST(Cli, ScrambleRoundTrips) {
-  auto r = runCli({"--data-dir", HENGMU_BIN_DIR, "scramble", "天地人"});
+  auto r = testing::RunCliOn(HENGMU_BIN_DIR, {"scramble", "天地人"});
   EXPECT_EQ(r.status, 0);
   ASSERT_FALSE(r.out.empty());
   EXPECT_EQ(r.out.back(), '\n');
@@ -55,7 +51,7 @@ TEST(Cli, ArgumentsThatAreNotUtf8AreRefusedByName) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> args = c.args;
     if (args[0] != "--data-dir") args.insert(args.begin(), {"--data-dir", HENGMU_BIN_DIR});
-    const auto r = runCli(args);
+    const auto r = testing::RunCliInProcess(args);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
@@ -63,25 +59,25 @@ TEST(Cli, ArgumentsThatAreNotUtf8AreRefusedByName) {
 }
 
 TEST(Cli, FailuresGoToStderrWithTheirStatus) {
-  auto missing = runCli({"--data-dir", "/nonexistent/hengmu", "scramble", "x"});
+  auto missing = testing::RunCliOn("/nonexistent/hengmu", {"scramble", "x"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
   EXPECT_EQ(missing.err, "数据目录不存在: /nonexistent/hengmu\n");
 
-  auto unknownVerb = runCli({"--data-dir", HENGMU_BIN_DIR, "nosuchverb"});
+  auto unknownVerb = testing::RunCliOn(HENGMU_BIN_DIR, {"nosuchverb"});
   EXPECT_EQ(unknownVerb.status, 1);
   EXPECT_EQ(unknownVerb.err, "未知命令: nosuchverb\n");
 
-  auto unknownCaption = runCli({"--data-dir", HENGMU_BIN_DIR, "run", "没有这个命令"});
+  auto unknownCaption = testing::RunCliOn(HENGMU_BIN_DIR, {"run", "没有这个命令"});
   EXPECT_EQ(unknownCaption.status, 1);
   EXPECT_EQ(unknownCaption.err, "未实现的命令: 没有这个命令\n");
 
-  auto badToday = runCli({"--data-dir", HENGMU_BIN_DIR, "--today", "2024-2-30", "scramble", "x"});
+  auto badToday = testing::RunCliOn(HENGMU_BIN_DIR, {"--today", "2024-2-30", "scramble", "x"});
   EXPECT_EQ(badToday.status, 1);
 }
 
 TEST(Cli, NewReadingClearsThePane) {
-  auto r = runCli({"--data-dir", HENGMU_BIN_DIR, "--surname", "王", "run", "新建测算"});
+  auto r = testing::RunCliOn(HENGMU_BIN_DIR, {"--surname", "王", "run", "新建测算"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
 }

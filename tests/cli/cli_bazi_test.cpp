@@ -15,11 +15,10 @@ namespace {
 using CliRun = testing::CliResult;
 
 CliRun runBazi(const std::vector<std::string>& entry, const std::string& caption) {
-  std::vector<std::string> args = {
-      "--data-dir", HENGMU_FIXTURES_DIR "/bazi", "--today", "2024-06-01", "--surname", "王", "--given", "明"};
+  std::vector<std::string> args = {"--today", "2024-06-01", "--surname", "王", "--given", "明"};
   args.insert(args.end(), entry.begin(), entry.end());
   args.insert(args.end(), {"run", caption});
-  return testing::RunCliInProcess(std::move(args));
+  return testing::RunCliOn(HENGMU_FIXTURES_DIR "/bazi", std::move(args));
 }
 
 bool hasLine(const std::string& text, const std::string& line) {

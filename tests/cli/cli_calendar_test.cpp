@@ -10,10 +10,6 @@ namespace {
 
 using testing::CliResult;
 
-CliResult runCli(std::vector<std::string> args) {
-  return testing::RunCliInProcess(std::move(args));
-}
-
 TEST(CliCalendar, VerbsPrintTheirLine) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"lunar", "2023-03-22"}, "2023 2 1 1\n"},
@@ -37,7 +33,7 @@ TEST(CliCalendar, VerbsPrintTheirLine) {
       {{"wcal", "2050-12-31"}, "1118|冬月|十八||||午马|摩羯座\n"},
   };
   for (const auto& [args, line] : cases) {
-    const CliResult r = runCli(args);
+    const CliResult r = testing::RunCliInProcess(args);
     EXPECT_EQ(r.status, 0) << args[0] << " " << args[1];
     EXPECT_EQ(r.out, line) << args[0] << " " << args[1];
     EXPECT_EQ(r.err, "");
@@ -70,7 +66,7 @@ TEST(CliCalendar, EdgesOfTheLunarAndWindowCalendarRanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    const CliResult r = runCli(c.args);
+    const CliResult r = testing::RunCliInProcess(c.args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
@@ -88,7 +84,7 @@ TEST(CliCalendar, BadArgumentsExitWithStatusOne) {
       {{"wcal", "2000-01-01", "extra"}, "用法: wcal YYYY-MM-DD\n"},
   };
   for (const auto& [args, message] : cases) {
-    const CliResult r = runCli(args);
+    const CliResult r = testing::RunCliInProcess(args);
     EXPECT_EQ(r.status, 1) << args[0];
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, message);

@@ -13,11 +13,6 @@ namespace {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/coin";
 
-testing::CliResult run(std::vector<std::string> args, const std::string& store = kStore) {
-  args.insert(args.begin(), {"--data-dir", store});
-  return testing::RunCliInProcess(std::move(args));
-}
-
 TEST(CliCoin, PrintsTheShortLineAndTheReading) {
   const struct {
     const char* label;
@@ -36,7 +31,7 @@ TEST(CliCoin, PrintsTheShortLineAndTheReading) {
       {"both flags", {"coin", "--id", "--code", "1"}, 1, "", "用法: coin --code CODE 或 coin --id N\n"},
   };
   for (const auto& c : cases) {
-    const auto r = run(c.args);
+    const auto r = testing::RunCliOn(kStore, c.args);
     EXPECT_EQ(r.status, c.status) << c.label;
     EXPECT_EQ(r.out, c.out) << c.label;
     EXPECT_EQ(r.err, c.err) << c.label;
@@ -45,7 +40,7 @@ TEST(CliCoin, PrintsTheShortLineAndTheReading) {
 
 TEST(CliCoin, AStoreFailureGoesToStderrWithStatus1) {
   const testing::BrokenStore broken(kStore, "Tgcode.dll", {"64gua"});
-  const auto r = run({"coin", "--code", "111111"}, broken.Dir());
+  const auto r = testing::RunCliOn(broken.Dir(), {"coin", "--code", "111111"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(testing::AfterStoreWarning(r.err), "");
@@ -66,31 +61,32 @@ TEST(CliZhuge, PrintsThePaneLines) {
        "你测算的三个字是:正高李 解析如下...\n\n    第一百三十四签\n\n    春水初生，舟行自稳。\n"},
   };
   for (const auto& c : cases) {
-    const auto r = run(c.args);
+    const auto r = testing::RunCliOn(kStore, c.args);
     EXPECT_EQ(r.status, 0) << c.label;
     EXPECT_EQ(r.out, c.out) << c.label;
     EXPECT_EQ(r.err, "") << c.label;
   }
   const testing::BrokenStore broken(kStore, "MokFile.dll", {"zhuge"});
-  const auto r = run({"zhuge", "正", "高", "李"}, broken.Dir());
+  const auto r = testing::RunCliOn(broken.Dir(), {"zhuge", "正", "高", "李"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "你测算的三个字是:正高李 解析如下...\n\n");
 }
 
 TEST(CliZhuge, ThreeEmptyCharactersAreANotice) {
-  const auto r = run({"zhuge", "", " ", ""});
+  const auto r = testing::RunCliOn(kStore, {"zhuge", "", " ", ""});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "提示：请输入要测的字!\n");
 }
 
 TEST(CliFingerprint, PrintsTheResultLabel) {
-  EXPECT_EQ(run({"fingerprint", "ooxxo"}).out, "测算结果:起步果断，随后随和，末了又见坚持。\n");
-  EXPECT_EQ(run({"fingerprint", "oxoxo"}).out, "测算结果:\n");
-  EXPECT_EQ(run({"fingerprint", "OOXXO"}).out, "测算结果:起步果断，随后随和，末了又见坚持。\n");
-  EXPECT_EQ(run({"fingerprint", "ooxxoo"}).out, "测算结果:起步果断，随后随和，末了又见坚持。\n") << "cut to 5";
+  EXPECT_EQ(testing::RunCliOn(kStore, {"fingerprint", "ooxxo"}).out, "测算结果:起步果断，随后随和，末了又见坚持。\n");
+  EXPECT_EQ(testing::RunCliOn(kStore, {"fingerprint", "oxoxo"}).out, "测算结果:\n");
+  EXPECT_EQ(testing::RunCliOn(kStore, {"fingerprint", "OOXXO"}).out, "测算结果:起步果断，随后随和，末了又见坚持。\n");
+  EXPECT_EQ(testing::RunCliOn(kStore, {"fingerprint", "ooxxoo"}).out, "测算结果:起步果断，随后随和，末了又见坚持。\n")
+      << "cut to 5";
   const testing::BrokenStore broken(kStore, "MokFile.dll", {"zhiwen"});
-  const auto r = run({"fingerprint", "ooxxo"}, broken.Dir());
+  const auto r = testing::RunCliOn(broken.Dir(), {"fingerprint", "ooxxo"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
 }

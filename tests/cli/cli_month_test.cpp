@@ -13,10 +13,6 @@ namespace {
 
 using testing::CliResult;
 
-CliResult runCli(std::vector<std::string> args) {
-  return testing::RunCliInProcess(std::move(args));
-}
-
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> result;
   std::istringstream in(text);
@@ -29,7 +25,7 @@ bool hasLine(const std::vector<std::string>& ls, const std::string& line) {
 }
 
 TEST(CliMonth, PrintsTheCellsOfJanuary2000) {
-  const CliResult r = runCli({"month", "2000", "1", "1"});
+  const CliResult r = testing::RunCliInProcess({"month", "2000", "1", "1"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto ls = lines(r.out);
   ASSERT_EQ(ls.size(), 32u);  // 31 days and the closing line
@@ -41,14 +37,14 @@ TEST(CliMonth, PrintsTheCellsOfJanuary2000) {
 }
 
 TEST(CliMonth, DayDefaultsToTodayClippedToTheMonth) {
-  const CliResult feb = runCli({"--today", "2000-01-31", "month", "2000", "02"});
+  const CliResult feb = testing::RunCliInProcess({"--today", "2000-01-31", "month", "2000", "02"});
   ASSERT_EQ(feb.status, 0) << feb.err;
   const auto ls = lines(feb.out);
   EXPECT_TRUE(hasLine(ls, "6 4 除夕 #FF8000"));
   EXPECT_TRUE(hasLine(ls, "7 5 春节 #FF8000"));
   EXPECT_EQ(ls.back(), "辰龙 双鱼座");  // drawn on 29 February
 
-  EXPECT_EQ(lines(runCli({"--today", "2000-01-31", "month", "2000", "3"}).out).back(), "辰龙 白羊座");
+  EXPECT_EQ(lines(testing::RunCliInProcess({"--today", "2000-01-31", "month", "2000", "3"}).out).back(), "辰龙 白羊座");
 }
 
 TEST(CliMonth, RejectsArgumentsOutsideTheCalendar) {
@@ -61,7 +57,7 @@ TEST(CliMonth, RejectsArgumentsOutsideTheCalendar) {
       {{"month", "2000"}, "用法: month YYYY MM [DD]\n"},
   };
   for (const auto& [args, message] : cases) {
-    const CliResult r = runCli(args);
+    const CliResult r = testing::RunCliInProcess(args);
     EXPECT_EQ(r.status, 1) << args[1];
     EXPECT_EQ(r.err, message);
     EXPECT_EQ(r.out, "");

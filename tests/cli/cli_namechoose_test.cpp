@@ -14,11 +14,6 @@ using testing::CliResult;
 
 const std::string kFixture = HENGMU_FIXTURES_DIR "/namechoose";
 
-CliResult run(std::vector<std::string> args, const std::string& dir = kFixture) {
-  args.insert(args.begin(), {"--data-dir", dir});
-  return testing::RunCliInProcess(std::move(args));
-}
-
 TEST(CliNames, PrintWhatTheWindowsShow) {
   const struct {
     std::vector<std::string> args;
@@ -46,7 +41,7 @@ TEST(CliNames, PrintWhatTheWindowsShow) {
       {{"surname", "xyz"}, "未收录“xyz”姓的资料\n"},
   };
   for (const auto& c : cases) {
-    const CliResult r = run(c.args);
+    const CliResult r = testing::RunCliOn(kFixture, c.args);
     EXPECT_EQ(r.status, 0) << c.args[0] << " " << c.args[1] << ": " << r.err;
     EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1];
     EXPECT_EQ(r.err, "");
@@ -54,7 +49,7 @@ TEST(CliNames, PrintWhatTheWindowsShow) {
 }
 
 TEST(CliNames, NamesHoldFourGbkBytesLikeTheirFields) {
-  const CliResult r = run({"nametest", "欧阳修", "文心王"});
+  const CliResult r = testing::RunCliOn(kFixture, {"nametest", "欧阳修", "文心王"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "欧阳文心,您的三才为木木金");
 }
@@ -73,7 +68,7 @@ TEST(CliNames, RefusedArguments) {
       {{"surname"}, 1, "用法: surname TEXT\n"},
   };
   for (const auto& c : cases) {
-    const CliResult r = run(c.args);
+    const CliResult r = testing::RunCliOn(kFixture, c.args);
     EXPECT_EQ(r.status, c.status) << c.err;
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.out, "");
@@ -84,14 +79,14 @@ TEST(CliNames, RefusedArguments) {
 // name-choosing lookups end quietly with nothing listed.
 TEST(CliNames, StoreFailures) {
   const std::string sourcesOnly = kFixture + "/src";
-  const CliResult origin = run({"surname", "张"}, sourcesOnly);
+  const CliResult origin = testing::RunCliOn(sourcesOnly, {"surname", "张"});
   EXPECT_EQ(origin.status, 1);
   EXPECT_EQ(testing::AfterStoreWarning(origin.err), "无法打开数据文件 " + sourcesOnly + "/MokBirth.dll\n");
   EXPECT_EQ(origin.out, "");
 
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"namechoose", "高", "2"}, {"nametest", "高", "文心"}}) {
-    const CliResult r = run(args, sourcesOnly);
+    const CliResult r = testing::RunCliOn(sourcesOnly, args);
     EXPECT_EQ(r.status, 0) << args[0];
     EXPECT_EQ(r.out, "") << args[0];
     EXPECT_EQ(testing::AfterStoreWarning(r.err), "") << args[0];

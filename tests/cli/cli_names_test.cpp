@@ -14,11 +14,11 @@ const char* const kStore = HENGMU_FIXTURES_DIR "/names";
 
 testing::CliResult runNames(const std::string& store, const std::vector<std::string>& entry,
                             const std::vector<std::string>& captions) {
-  std::vector<std::string> args = {"--data-dir", store, "--today", "2024-06-01"};
+  std::vector<std::string> args = {"--today", "2024-06-01"};
   args.insert(args.end(), entry.begin(), entry.end());
   args.push_back("run");
   args.insert(args.end(), captions.begin(), captions.end());
-  return testing::RunCliInProcess(std::move(args));
+  return testing::RunCliOn(store, std::move(args));
 }
 
 TEST(CliNames, NameReportPrintsTheWholeReport) {

@@ -22,11 +22,6 @@ const std::string kRow72 =
     "主张，不轻易受人左右。举手投足间自带一股魅力，身边常聚拢一班追随者，只是有时过于固执己见。\n";
 const std::string kRow78 = "如走夜路，前途无光\n凶\n测试用的第七十八行正文，前后留有空格。\n";
 
-CliResult run(std::vector<std::string> args, const std::string& dir = kFixture) {
-  args.insert(args.begin(), {"--data-dir", dir});
-  return testing::RunCliInProcess(std::move(args));
-}
-
 TEST(CliNumbers, PrintTheNumberAndItsThreeResults) {
   const struct {
     const char* label;
@@ -48,7 +43,7 @@ TEST(CliNumbers, PrintTheNumberAndItsThreeResults) {
       {"mobile without a row", {"mobile", "13800000011"}, "13800000011\n\n\n\n"},
   };
   for (const auto& c : cases) {
-    const CliResult r = run(c.args);
+    const CliResult r = testing::RunCliOn(kFixture, c.args);
     EXPECT_EQ(r.status, 0) << c.label << ": " << r.err;
     EXPECT_EQ(r.out, c.out) << c.label;
     EXPECT_EQ(r.err, "") << c.label;
@@ -75,7 +70,7 @@ TEST(CliNumbers, NoticesAndWrongCommandLines) {
       {"mobile without number", {"mobile"}, 1, "用法: mobile N\n"},
   };
   for (const auto& c : cases) {
-    const CliResult r = run(c.args);
+    const CliResult r = testing::RunCliOn(kFixture, c.args);
     EXPECT_EQ(r.status, c.status) << c.label;
     EXPECT_EQ(r.err, c.err) << c.label;
     EXPECT_EQ(r.out, "") << c.label;
@@ -86,7 +81,7 @@ TEST(CliNumbers, NoticesAndWrongCommandLines) {
 // has nothing to show.
 TEST(CliNumbers, MobileStoreFailurePrintsNothing) {
   const testing::BrokenStore broken(kFixture, "dream.dll", {"shouji"});
-  const CliResult r = run({"mobile", "13912345678"}, broken.Dir());
+  const CliResult r = testing::RunCliOn(broken.Dir(), {"mobile", "13912345678"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(testing::AfterStoreWarning(r.err), "");

@@ -10,12 +10,8 @@ namespace {
 
 using testing::CliResult;
 
-CliResult runCli(std::vector<std::string> args) {
-  return testing::RunCliInProcess(std::move(args));
-}
-
 TEST(CliPaipan, TermsPrintTheTwentyFourMomentsInBeijingTime) {
-  const CliResult r = runCli({"terms", "2024"});
+  const CliResult r = testing::RunCliInProcess({"terms", "2024"});
   EXPECT_EQ(r.status, 0);
   const std::vector<std::string> lines = SplitLines(r.out);
   ASSERT_EQ(lines.size(), 24u) << r.out;
@@ -25,8 +21,8 @@ TEST(CliPaipan, TermsPrintTheTwentyFourMomentsInBeijingTime) {
 }
 
 TEST(CliPaipan, JsonCarriesTheCorrectedClockAndEveryPart) {
-  const CliResult r = runCli({"chart", "--date", "1988-06-15", "--time", "12:00", "--sex", "男", "--place", "乌鲁木齐",
-                              "--true-solar", "--json"});
+  const CliResult r = testing::RunCliInProcess({"chart", "--date", "1988-06-15", "--time", "12:00", "--sex", "男",
+                                                "--place", "乌鲁木齐", "--true-solar", "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
   const char* parts[] = {
       R"("pillars":["戊辰","戊午","辛丑","壬辰"])",
@@ -44,7 +40,8 @@ TEST(CliPaipan, JsonCarriesTheCorrectedClockAndEveryPart) {
 }
 
 TEST(CliPaipan, TextChartNamesTheConventionAndTheCorrections) {
-  const CliResult r = runCli({"chart", "--date", "2024-03-10", "--time", "23:30", "--sex", "女", "--zi", "1"});
+  const CliResult r =
+      testing::RunCliInProcess({"chart", "--date", "2024-03-10", "--time", "23:30", "--sex", "女", "--zi", "1"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> lines = SplitLines(r.out);
   ASSERT_GT(lines.size(), 10u);
@@ -70,13 +67,13 @@ TEST(CliPaipan, BadInputEndsWithStatusTwoAndAPlainMessage) {
       {{"chart", "--date", "2000-01-01", "--time", "12:00"}, "提示：须给出 --date、--time 和 --sex\n"},
   };
   for (const auto& [args, message] : cases) {
-    const CliResult r = runCli(args);
+    const CliResult r = testing::RunCliInProcess(args);
     EXPECT_EQ(r.status, 2) << message;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, message);
   }
   const CliResult ambiguous =
-      runCli({"chart", "--date", "2000-01-01", "--time", "12:00", "--sex", "男", "--place", "乌鲁"});
+      testing::RunCliInProcess({"chart", "--date", "2000-01-01", "--time", "12:00", "--sex", "男", "--place", "乌鲁"});
   EXPECT_EQ(ambiguous.status, 2);
   EXPECT_NE(ambiguous.err.find("乌鲁木齐市（新疆 中国）、"), std::string::npos) << ambiguous.err;
 }

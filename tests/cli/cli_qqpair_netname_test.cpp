@@ -13,11 +13,6 @@ namespace {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/qqpd";
 
-testing::CliResult run(std::vector<std::string> args, const std::string& store = kStore) {
-  args.insert(args.begin(), {"--data-dir", store});
-  return testing::RunCliInProcess(std::move(args));
-}
-
 TEST(CliQQPair, PrintsTheResultLabelOrTheNotice) {
   const struct {
     const char* label;
@@ -46,7 +41,7 @@ TEST(CliQQPair, PrintsTheResultLabelOrTheNotice) {
        "提示：请输入正确的QQ号码！\n"},
   };
   for (const auto& c : cases) {
-    const auto r = run(c.args);
+    const auto r = testing::RunCliOn(kStore, c.args);
     EXPECT_EQ(r.status, c.status) << c.label;
     EXPECT_EQ(r.out, c.out) << c.label;
     EXPECT_EQ(r.err, c.err) << c.label;
@@ -55,14 +50,14 @@ TEST(CliQQPair, PrintsTheResultLabelOrTheNotice) {
 
 TEST(CliQQPair, AStoreFailureGoesToStderrWithStatus1) {
   const testing::BrokenStore broken(kStore, "MokBirth.dll", {"QQpd"});
-  const auto r = run({"qqpair", "12345", "67890"}, broken.Dir());
+  const auto r = testing::RunCliOn(broken.Dir(), {"qqpair", "12345", "67890"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err, "");
 }
 
 TEST(CliQQPair, WrongArgumentCountShowsTheUsage) {
-  const auto r = run({"qqpair", "12345"});
+  const auto r = testing::RunCliOn(kStore, {"qqpair", "12345"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "用法: qqpair OWN OTHER\n");
 }
@@ -90,7 +85,7 @@ TEST(CliNetName, PrintsTheTwoLinesOrTheNotice) {
       {"empty name", "   ", 2, "", "提示：请输入你的网名！\n"},
   };
   for (const auto& c : cases) {
-    const auto r = run({"netname", c.text});
+    const auto r = testing::RunCliOn(kStore, {"netname", c.text});
     EXPECT_EQ(r.status, c.status) << c.label;
     EXPECT_EQ(r.out, c.out) << c.label;
     EXPECT_EQ(r.err, c.err) << c.label;

@@ -11,37 +11,32 @@ namespace {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/readings";
 
-testing::CliResult run(std::vector<std::string> args) {
-  args.insert(args.begin(), {"--data-dir", kStore});
-  return testing::RunCliInProcess(std::move(args));
-}
-
 TEST(CliReadings, ArticlePrintsCaptionThenTextAndFallsBackForAMissingCode) {
-  auto r = run({"article", "a1"});
+  auto r = testing::RunCliOn(kStore, {"article", "a1"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "姓名原理\n姓名由姓与名组成。\n笔画数决定五格。\n");
-  r = run({"article", "b13"});
+  r = testing::RunCliOn(kStore, {"article", "b13"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "算命\n");
 }
 
 TEST(CliReadings, GalleryPrintsCaptionCountAndEveryPageOrRefusesAnUnusedNumber) {
-  auto r = run({"gallery", "18"});
+  auto r = testing::RunCliOn(kStore, {"gallery", "18"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "面型分析\n3\n额头宽而平整的第一页。\n第二页讲手掌。\n第二页的第二行。\n第三页回到面部。\n");
-  r = run({"gallery", "19"});
+  r = testing::RunCliOn(kStore, {"gallery", "19"});
   EXPECT_EQ(r.out, "额形分析\n0\n");
   for (const char* unused : {"17", "53", "0", "60"}) {
-    r = run({"gallery", unused});
+    r = testing::RunCliOn(kStore, {"gallery", unused});
     EXPECT_EQ(r.status, 1) << unused;
     EXPECT_EQ(r.out, "") << unused;
     EXPECT_EQ(r.err, std::string("图库没有第 ") + unused + " 项\n");
   }
-  EXPECT_EQ(run({"gallery", "x"}).status, 1);
+  EXPECT_EQ(testing::RunCliOn(kStore, {"gallery", "x"}).status, 1);
 }
 
 TEST(CliReadings, OmenPrintsCaptionPageAndLegend) {
-  auto r = run({"omen", "6"});
+  auto r = testing::RunCliOn(kStore, {"omen", "6"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("耳鸣测吉凶\n子时：左主女思，右主失财。丑时：左主口舌，右主争讼。\n\n", 0), 0u) << r.out;
   const std::string legend =
@@ -51,7 +46,7 @@ TEST(CliReadings, OmenPrintsCaptionPageAndLegend) {
       "   申时15点-17点 酉时17点-19点 戌时19点-21点 亥时为21点-23点\n";
   ASSERT_GE(r.out.size(), legend.size());
   EXPECT_EQ(r.out.substr(r.out.size() - legend.size()), legend);
-  for (const char* bad : {"7", "-1"}) EXPECT_EQ(run({"omen", bad}).status, 1) << bad;
+  for (const char* bad : {"7", "-1"}) EXPECT_EQ(testing::RunCliOn(kStore, {"omen", bad}).status, 1) << bad;
 }
 
 }  // namespace

@@ -15,11 +15,6 @@ namespace {
 
 using testing::CliResult;
 
-CliResult run(std::vector<std::string> args) {
-  args.insert(args.begin(), {"--data-dir", HENGMU_BIN_DIR});
-  return testing::RunCliInProcess(std::move(args));
-}
-
 // A command of this test that reads the entry like the Four Pillars commands
 // and writes what it found, and one that goes on writing.
 class RunVerb : public ::testing::Test {
@@ -36,44 +31,47 @@ class RunVerb : public ::testing::Test {
 };
 
 TEST_F(RunVerb, EntryOptionsReachTheFieldsAndCaptionsShareOneState) {
-  auto r = run({"--surname", "王", "--given", "明", "--calendar", "生日农历", "--year", "2000", "--month", "1", "--day",
-                "1", "--hour", "午 12", "run", "登记测试", "续写测试"});
+  auto r = testing::RunCliOn(
+      HENGMU_BIN_DIR, {"--surname", "王", "--given", "明", "--calendar", "生日农历", "--year", "2000", "--month", "1",
+                       "--day", "1", "--hour", "午 12", "run", "登记测试", "续写测试"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "王明 2000-02-05 庚辰(龙)一月初一 午12\n续 龙\n");
   EXPECT_EQ(r.err, "");
 
   // The strip's defaults: solar 1980-1-1, hour 子 0.
-  auto defaults = run({"--surname", "李", "--given", "四", "run", "登记测试"});
+  auto defaults = testing::RunCliOn(HENGMU_BIN_DIR, {"--surname", "李", "--given", "四", "run", "登记测试"});
   EXPECT_EQ(defaults.out, "李四 1980-1-1 己未(羊)十一月十四 子0\n");
 }
 
 // The name options act like text pasted into the four-byte name fields.
 TEST_F(RunVerb, NameOptionsAreCutLikeTheNameFields) {
-  auto r = run({"--surname", "欧阳修", "--given", "ab王c", "run", "登记测试"});
+  auto r = testing::RunCliOn(HENGMU_BIN_DIR, {"--surname", "欧阳修", "--given", "ab王c", "run", "登记测试"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.substr(0, r.out.find(' ')), "欧阳ab王");
 }
 
 TEST_F(RunVerb, NoticeAndConversionErrorEndTheRun) {
-  auto notice = run({"--surname", "王", "run", "登记测试"});
+  auto notice = testing::RunCliOn(HENGMU_BIN_DIR, {"--surname", "王", "run", "登记测试"});
   EXPECT_EQ(notice.status, 2);
   EXPECT_EQ(notice.out, "");
   EXPECT_EQ(notice.err, "提示：名不能为空!\n");
 
-  auto badDate = run({"--surname", "王", "--given", "明", "--day", "31", "--month", "2", "run", "登记测试"});
+  auto badDate = testing::RunCliOn(
+      HENGMU_BIN_DIR, {"--surname", "王", "--given", "明", "--day", "31", "--month", "2", "run", "登记测试"});
   EXPECT_EQ(badDate.status, 1);
   EXPECT_EQ(badDate.err, "'1980-2-31' is not a valid date\n");
 }
 
 TEST_F(RunVerb, UnknownCaptionStopsBeforeAnythingRuns) {
-  auto r = run({"--surname", "王", "--given", "明", "run", "登记测试", "没有这个命令"});
+  auto r = testing::RunCliOn(HENGMU_BIN_DIR, {"--surname", "王", "--given", "明", "run", "登记测试", "没有这个命令"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "未实现的命令: 没有这个命令\n");
 }
 
 TEST_F(RunVerb, NewReadingEmptiesThePaneButKeepsTheRecord) {
-  auto r = run({"--surname", "王", "--given", "明", "run", "登记测试", "新建测算", "续写测试"});
+  auto r = testing::RunCliOn(HENGMU_BIN_DIR,
+                             {"--surname", "王", "--given", "明", "run", "登记测试", "新建测算", "续写测试"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "续 羊\n");
 }
@@ -98,7 +96,7 @@ TEST(RunVerbStoreFailure, EndsQuietlyOrReachesStderrAsTheCommandSays) {
   };
   for (const Case& c : cases) {
     testing::ScopedPaneCommand command("查库测试", failing, c.policy);
-    auto r = run({"run", "查库测试"});
+    auto r = testing::RunCliOn(HENGMU_BIN_DIR, {"run", "查库测试"});
     EXPECT_EQ(r.status, c.status) << c.label;
     EXPECT_EQ(r.out, c.out) << c.label;
     EXPECT_EQ(r.err, c.err) << c.label;
@@ -107,7 +105,7 @@ TEST(RunVerbStoreFailure, EndsQuietlyOrReachesStderrAsTheCommandSays) {
 
 TEST(RunVerbFourPillars, MissingGivenNameIsANotice) {
   if (!Commands().FindPaneCommand("八字分析")) GTEST_SKIP() << "the Four Pillars commands are not registered";
-  auto r = run({"--surname", "王", "run", "八字分析"});
+  auto r = testing::RunCliOn(HENGMU_BIN_DIR, {"--surname", "王", "run", "八字分析"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "提示：名不能为空!\n");
 }

@@ -24,14 +24,14 @@ class CliStoreCheck : public testing::StoreTest {
 };
 
 TEST_F(CliStoreCheck, CheckSaysAGoodStoreIsWhole) {
-  const auto r = testing::RunCliInProcess({"--data-dir", testing::BuiltStore(), "check"});
+  const auto r = testing::RunCliOn(testing::BuiltStore(), {"check"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "内容库完好\n");
   EXPECT_EQ(r.err, "");
 }
 
 TEST_F(CliStoreCheck, CheckListsEveryProblemAndFails) {
-  const auto r = testing::RunCliInProcess({"--data-dir", damagedStore(), "check"});
+  const auto r = testing::RunCliOn(damagedStore(), {"check"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "MokFile.dll 缺失\nshensha/rigan.txt 缺失\n");
   EXPECT_EQ(r.err, "");
@@ -63,7 +63,7 @@ TEST_F(CliStoreCheck, VerbsThatReadTheStoreWarnOnceAndGoOn) {
 }
 
 TEST_F(CliStoreCheck, VerbsWithoutTheStoreStaySilent) {
-  const auto r = testing::RunCliInProcess({"--data-dir", damagedStore(), "lunar", "2000-02-05"});
+  const auto r = testing::RunCliOn(damagedStore(), {"lunar", "2000-02-05"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "2000 1 1 0\n");
   EXPECT_EQ(r.err, "");

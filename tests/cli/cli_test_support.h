@@ -28,6 +28,13 @@ inline CliResult RunCliInProcess(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
+// Runs hengmu-cli on the content folder `store`; args without the program
+// name and without --data-dir.
+inline CliResult RunCliOn(const std::string& store, std::vector<std::string> args) {
+  args.insert(args.begin(), {"--data-dir", store});
+  return RunCliInProcess(std::move(args));
+}
+
 // What a verb printed on stderr after the warning about a damaged store,
 // which must be its first line.
 inline std::string AfterStoreWarning(const std::string& err) {

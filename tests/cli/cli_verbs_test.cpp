@@ -15,11 +15,6 @@ namespace {
 
 using testing::CliResult;
 
-CliResult run(std::vector<std::string> args) {
-  args.insert(args.begin(), {"--data-dir", HENGMU_BIN_DIR});
-  return testing::RunCliInProcess(std::move(args));
-}
-
 TEST(CliVerbTable, UsageLinesAreMadeFromTheDeclaredArguments) {
   struct Case {
     CliVerb verb;
@@ -43,7 +38,7 @@ TEST(CliVerbTable, UsageLinesAreMadeFromTheDeclaredArguments) {
 // Every registered verb is listed by --help with its usage, and refuses one
 // argument too many (or too few) with that same usage line, before it runs.
 TEST(CliVerbTable, HelpAndWrongCountsComeFromTheTableForEveryVerb) {
-  const CliResult help = run({"--help"});
+  const CliResult help = testing::RunCliOn(HENGMU_BIN_DIR, {"--help"});
   ASSERT_EQ(help.status, 0);
   ASSERT_FALSE(Commands().Verbs().empty());
   for (const auto& [name, verb] : Commands().Verbs()) {
@@ -58,7 +53,7 @@ TEST(CliVerbTable, HelpAndWrongCountsComeFromTheTableForEveryVerb) {
     } else {
       args.resize(verb.MinArgs(), "1");  // one too few
     }
-    const CliResult r = run(args);
+    const CliResult r = testing::RunCliOn(HENGMU_BIN_DIR, args);
     EXPECT_EQ(r.status, 1) << name;
     EXPECT_EQ(r.out, "") << name;
     EXPECT_EQ(r.err, "用法: " + verb.Usage() + "\n") << name;
@@ -86,11 +81,11 @@ TEST(CliVerbTable, ArgumentsAreCutToTheirFieldAndFlagsTakenOut) {
   for (const Case& c : cases) {
     std::vector<std::string> args{"echo-test"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliResult r = run(args);
+    const CliResult r = testing::RunCliOn(HENGMU_BIN_DIR, args);
     EXPECT_EQ(r.status, 0) << c.out;
     EXPECT_EQ(r.out, c.out);
   }
-  EXPECT_EQ(run({"echo-test", "--loud"}).err, "用法: echo-test NAME [NUMBER] [--loud]\n");
+  EXPECT_EQ(testing::RunCliOn(HENGMU_BIN_DIR, {"echo-test", "--loud"}).err, "用法: echo-test NAME [NUMBER] [--loud]\n");
 }
 
 // A verb whose reading ends early keeps what it printed and exits with 0,
@@ -100,7 +95,7 @@ TEST(CliVerbTable, AReadingThatEndsEarlyKeepsItsLines) {
                                  c.out << "第一行\n";
                                  throw SilentAbort();
                                }});
-  const CliResult r = run({"halfway-test"});
+  const CliResult r = testing::RunCliOn(HENGMU_BIN_DIR, {"halfway-test"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "第一行\n");
   EXPECT_EQ(r.err, "");

@@ -14,11 +14,6 @@ namespace {
 
 using testing::CliResult;
 
-CliResult run(std::vector<std::string> args) {
-  args.insert(args.begin(), {"--data-dir", testing::BuiltStore()});
-  return testing::RunCliInProcess(std::move(args));
-}
-
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
   std::size_t pos = 0;
@@ -28,7 +23,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(CliZeri, PrintsOneLineADayTheSameWithOrWithout吉日) {
-  const CliResult plain = run({"zeri", "嫁娶", "2027-01-01", "2027-01-31"});
+  const CliResult plain = testing::RunCliOn(testing::BuiltStore(), {"zeri", "嫁娶", "2027-01-01", "2027-01-31"});
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_EQ(plain.err, "");
   const std::vector<std::string> days = lines(plain.out);
@@ -39,7 +34,7 @@ TEST(CliZeri, PrintsOneLineADayTheSameWithOrWithout吉日) {
             "忌:开市 纳采 订盟 作灶 造庙 造船 经络");
   EXPECT_TRUE(days.back().starts_with("2027-01-31 星期日 ")) << days.back();
   // Dates may be typed with one-digit months and days.
-  EXPECT_EQ(run({"zeri", "嫁娶吉日", "2027-1-1", "2027-01-31"}).out, plain.out);
+  EXPECT_EQ(testing::RunCliOn(testing::BuiltStore(), {"zeri", "嫁娶吉日", "2027-1-1", "2027-01-31"}).out, plain.out);
 }
 
 TEST(CliZeri, TheSignOptionStandsAnywhereAndLeavesNoClashingDay) {
@@ -49,7 +44,7 @@ TEST(CliZeri, TheSignOptionStandsAnywhereAndLeavesNoClashingDay) {
       {"zeri", "嫁娶", "2027-01-01", "--animal=狗", "2027-01-31"},
   };
   for (const auto& args : withSign) {
-    const CliResult r = run(args);
+    const CliResult r = testing::RunCliOn(testing::BuiltStore(), args);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> days = lines(r.out);
     ASSERT_EQ(days.size(), 10u) << r.out;  // 2027-01-01 clashes with the dog
@@ -58,8 +53,9 @@ TEST(CliZeri, TheSignOptionStandsAnywhereAndLeavesNoClashingDay) {
   // Over 2027 no listed day of the three commonest undertakings clashes.
   for (const char* activity : {"嫁娶", "入宅", "开市"}) {
     SCOPED_TRACE(activity);
-    const CliResult all = run({"zeri", activity, "2027-01-01", "2027-12-31"});
-    const CliResult dog = run({"zeri", activity, "2027-01-01", "2027-12-31", "--animal", "狗"});
+    const CliResult all = testing::RunCliOn(testing::BuiltStore(), {"zeri", activity, "2027-01-01", "2027-12-31"});
+    const CliResult dog =
+        testing::RunCliOn(testing::BuiltStore(), {"zeri", activity, "2027-01-01", "2027-12-31", "--animal", "狗"});
     EXPECT_NE(all.out.find(")狗 煞"), std::string::npos);
     EXPECT_EQ(dog.out.find(")狗 煞"), std::string::npos);
     EXPECT_LT(lines(dog.out).size(), lines(all.out).size());
@@ -67,7 +63,7 @@ TEST(CliZeri, TheSignOptionStandsAnywhereAndLeavesNoClashingDay) {
 }
 
 TEST(CliZeri, ASpanWithoutAGoodDaySaysSo) {
-  const CliResult r = run({"zeri", "嫁娶", "2027-01-03", "2027-01-04"});
+  const CliResult r = testing::RunCliOn(testing::BuiltStore(), {"zeri", "嫁娶", "2027-01-03", "2027-01-04"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "此期间没有适合嫁娶的日子\n");
 }
@@ -88,25 +84,25 @@ TEST(CliZeri, WrongInputGetsTheWindowsNoticeWithStatusTwo) {
        "提示：生肖须为鼠、牛、虎、兔、龙、蛇、马、羊、猴、鸡、狗、猪之一!\n"},
   };
   for (const auto& c : cases) {
-    const CliResult r = run(c.args);
+    const CliResult r = testing::RunCliOn(testing::BuiltStore(), c.args);
     SCOPED_TRACE(c.err);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
   }
   // A command line that is not the verb's is a usage error.
-  const CliResult noValue = run({"zeri", "嫁娶", "2027-01-01", "2027-12-31", "--animal"});
+  const CliResult noValue =
+      testing::RunCliOn(testing::BuiltStore(), {"zeri", "嫁娶", "2027-01-01", "2027-12-31", "--animal"});
   EXPECT_EQ(noValue.status, 1);
   EXPECT_EQ(noValue.err, "选项 --animal 缺少取值\n");
-  const CliResult missing = run({"zeri", "嫁娶", "2027-01-01"});
+  const CliResult missing = testing::RunCliOn(testing::BuiltStore(), {"zeri", "嫁娶", "2027-01-01"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "用法: zeri ACTIVITY FROM TO [--animal 鼠…猪]\n");
 }
 
 TEST(CliZeri, AStoreWithoutTheAlmanacFailsWithStatusOne) {
   const testing::BrokenStore broken(HENGMU_FIXTURES_DIR "/almanac", "MokBirth.dll", {"huangdao"});
-  const CliResult r =
-      testing::RunCliInProcess({"--data-dir", broken.Dir(), "zeri", "嫁娶", "2027-01-01", "2027-12-31"});
+  const CliResult r = testing::RunCliOn(broken.Dir(), {"zeri", "嫁娶", "2027-01-01", "2027-12-31"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("huangdao"), std::string::npos) << r.err;

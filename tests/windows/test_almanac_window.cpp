@@ -15,6 +15,7 @@
 #include "divination/ui/TFormHuangdao.h"
 #include "support/broken_store.h"
 #include "support/window_support.h"
+#include "support/window_test.h"
 #include "ui/notice.h"
 
 using hm::TFormHuangdao;
@@ -23,10 +24,6 @@ using hm::testing::child;
 namespace {
 
 const QString kFixture = QStringLiteral(HENGMU_FIXTURES_DIR "/almanac");
-
-void pinToday(int y, int m, int d) {
-  hm::PinClock(hm::DateTime{hm::Date{y, m, d}, 9, 0, 0, 0});
-}
 
 QString label(const QWidget& w) {
   return child<QLabel>(w, "Label1")->text();
@@ -51,25 +48,15 @@ QList<QWidget*> openWindows() {
 
 }  // namespace
 
-class TestAlmanacWindow : public QObject {
+class TestAlmanacWindow : public hm::testing::WindowTest {
   Q_OBJECT
 
+ public:
+  TestAlmanacWindow() : WindowTest(kFixture.toStdString(), false, {QStringLiteral("TFormHuangdao")}) {}
+
  private slots:
-  void initTestCase() { hm::ui::RecordMessageBoxes(true); }
-
-  void init() {
-    hm::SetContentDir(kFixture.toStdString());
-    hm::ui::RecordedMessageBoxes().clear();
-  }
-
-  void cleanup() {
-    hm::UnpinClock();
-    for (QWidget* w : openWindows()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   void firstShowingPutsTodayInTheBoxesAndShowsItsEntry() {
-    pinToday(2024, 2, 10);
+    hm::testing::PinToday(2024, 2, 10);
     TFormHuangdao win;
     QCOMPARE(win.windowTitle(), QStringLiteral("黄道吉日"));
     QCOMPARE(win.size(), QSize(640, 560));
@@ -96,7 +83,7 @@ class TestAlmanacWindow : public QObject {
   }
 
   void aDayWithoutEntryOpensEmptyAndLaterKeepsWhatWasShown() {
-    pinToday(2011, 1, 1);
+    hm::testing::PinToday(2011, 1, 1);
     TFormHuangdao win;
     win.show();
     QVERIFY(label(win).isEmpty());
@@ -122,7 +109,7 @@ class TestAlmanacWindow : public QObject {
   // 宜 and 忌 are read without scrolling.
   void favouredAndForbiddenShowWithoutScrolling() {
     hm::SetContentDir(HENGMU_BIN_DIR);
-    pinToday(2024, 2, 10);
+    hm::testing::PinToday(2024, 2, 10);
     TFormHuangdao win;
     win.show();
     QVERIFY(QTest::qWaitForWindowExposed(&win));
@@ -141,7 +128,7 @@ class TestAlmanacWindow : public QObject {
   void storeFailureOnOpeningReachesTheErrorBox() {
     const hm::testing::BrokenStore broken(kFixture.toStdString(), "MokBirth.dll", {"huangdao"});
     hm::SetContentDir(broken.Dir());
-    pinToday(2024, 2, 10);
+    hm::testing::PinToday(2024, 2, 10);
     TFormHuangdao win;
     win.show();
     QCOMPARE(hm::ui::RecordedMessageBoxes().size(), 1);
@@ -150,7 +137,7 @@ class TestAlmanacWindow : public QObject {
   }
 
   void bothCommandsOpenAFreshModelessWindowEachTime() {
-    pinToday(2024, 2, 10);
+    hm::testing::PinToday(2024, 2, 10);
     hm::TFrmmain w;
     w.show();
     w.RunCommand(QStringLiteral("黄道吉日"));

@@ -11,6 +11,7 @@
 #include "base/dates.h"
 #include "calendar/ui/TFRM_Date.h"
 #include "calendar/ui/up_down.h"
+#include "support/window_test.h"
 #include "ui/dialogs.h"
 
 using hm::TFRM_Date;
@@ -53,10 +54,6 @@ void clickArrow(UpDown* u, bool up) {
   QTest::mouseClick(up ? u->upButton() : u->downButton(), Qt::LeftButton);
 }
 
-void pinToday(int y, int m, int d) {
-  hm::PinClock(hm::DateTime{hm::Date{y, m, d}, 9, 0, 0, 0});
-}
-
 }  // namespace
 
 class TestCalendarWindow : public QObject {
@@ -69,7 +66,7 @@ class TestCalendarWindow : public QObject {
   }
 
   void opensOnTodayWithTheLunarLineColoured() {
-    pinToday(2000, 1, 1);  // a Saturday: the month fills cells 7 to 37
+    hm::testing::PinToday(2000, 1, 1);  // a Saturday: the month fills cells 7 to 37
     TFRM_Date w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -105,7 +102,7 @@ class TestCalendarWindow : public QObject {
   }
 
   void arrowsPageThroughMonthsKeepingTheSelectedDay() {
-    pinToday(2000, 1, 31);
+    hm::testing::PinToday(2000, 1, 31);
     TFRM_Date w;
     w.show();
     UpDown* month = upDown(w, "MonthUpDown");
@@ -126,7 +123,7 @@ class TestCalendarWindow : public QObject {
   }
 
   void onlyOneArrowPairShowsAndBothStopAtTheirLimits() {
-    pinToday(2050, 12, 31);
+    hm::testing::PinToday(2050, 12, 31);
     TFRM_Date w;
     w.show();
     UpDown* year = upDown(w, "YearUpDown");
@@ -157,7 +154,7 @@ class TestCalendarWindow : public QObject {
   }
 
   void clickingADaySelectsItWithoutRedrawing() {
-    pinToday(2000, 1, 1);
+    hm::testing::PinToday(2000, 1, 1);
     TFRM_Date w;
     w.show();
     // 8 January sits in cell 14; its lunar text marks the cell as its day does.
@@ -176,7 +173,7 @@ class TestCalendarWindow : public QObject {
   }
 
   void todayReturnsToTheClocksDay() {
-    pinToday(2024, 5, 12);
+    hm::testing::PinToday(2024, 5, 12);
     TFRM_Date w;
     w.show();
     upDown(w, "YearUpDown")->setValue(1930);
@@ -223,7 +220,7 @@ class TestCalendarWindow : public QObject {
   }
 
   void screenshotShowsTheDrawnMonth() {
-    pinToday(2000, 2, 5);
+    hm::testing::PinToday(2000, 2, 5);
     TFRM_Date w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

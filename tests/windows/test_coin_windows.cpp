@@ -27,6 +27,7 @@
 #include "divination/ui/TFrmzhiwen.h"
 #include "support/broken_store.h"
 #include "support/window_support.h"
+#include "support/window_test.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
 
@@ -93,19 +94,13 @@ QDialog* visibleCharacterWindow(QWidget& main) {
 
 }  // namespace
 
-class TestCoinWindows : public QObject {
+class TestCoinWindows : public hm::testing::WindowTest {
   Q_OBJECT
 
+ public:
+  TestCoinWindows() : WindowTest(kFixture.toStdString()) {}
+
  private slots:
-  void initTestCase() { hm::ui::RecordMessageBoxes(true); }
-
-  void init() {
-    hm::SetContentDir(kFixture.toStdString());
-    hm::ui::RecordedMessageBoxes().clear();
-  }
-
-  void cleanup() { hm::ui::SetModalNonBlocking(false); }
-
   void opensInAutomaticModeAndRefusesThrowsThere() {
     hm::TFrmQigua w(nullptr, scripted({2}));
     QCOMPARE(w.windowTitle(), QStringLiteral("金钱卦"));

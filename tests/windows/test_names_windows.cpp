@@ -21,6 +21,7 @@
 #include "names/ui/TFrmChangeName.h"
 #include "names/ui/TFrmNameCome.h"
 #include "support/window_support.h"
+#include "support/window_test.h"
 #include "ui/notice.h"
 
 using hm::TFrmChangeName;
@@ -46,12 +47,6 @@ QList<QWidget*> openWindows(const QString& objectName) {
   return out;
 }
 
-void closeAll(const QString& objectName) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == objectName) w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void setNames(hm::TFrmmain& w, const QString& surname, const QString& given) {
   child<QLineEdit>(w, "NameA")->setText(surname);
   child<QLineEdit>(w, "NameB")->setText(given);
@@ -63,22 +58,14 @@ const QStringList kModeEntries = {"名1字:3画 名2字:2画", "名1字:13画 �
 
 }  // namespace
 
-class TestNamesWindows : public QObject {
+class TestNamesWindows : public hm::testing::WindowTest {
   Q_OBJECT
 
+ public:
+  TestNamesWindows()
+      : WindowTest(kFixture.toStdString(), false, {QStringLiteral("TFrmChangeName"), QStringLiteral("TFrmNameCome")}) {}
+
  private slots:
-  void initTestCase() { hm::ui::RecordMessageBoxes(true); }
-
-  void init() {
-    hm::SetContentDir(kFixture.toStdString());
-    hm::ui::RecordedMessageBoxes().clear();
-  }
-
-  void cleanup() {
-    closeAll(QStringLiteral("TFrmChangeName"));
-    closeAll(QStringLiteral("TFrmNameCome"));
-  }
-
   void choosingCommandNeedsOnlyTheSurname() {
     hm::TFrmmain w;
     w.show();
@@ -96,7 +83,7 @@ class TestNamesWindows : public QObject {
     QCOMPARE(w.State().record.Surname, "高");
     QCOMPARE(w.State().record.GivenName, "");
     QCOMPARE(openWindows(QStringLiteral("TFrmChangeName")).size(), 1);
-    closeAll(QStringLiteral("TFrmChangeName"));
+    hm::testing::CloseWindows({QStringLiteral("TFrmChangeName")});
 
     setNames(w, QStringLiteral("高"), QStringLiteral(" 文心"));
     w.RunCommand(QStringLiteral("起名宝典"));

@@ -14,6 +14,7 @@
 #include "base/content.h"
 #include "numbers/ui/number_windows.h"
 #include "support/window_support.h"
+#include "support/window_test.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
 
@@ -51,20 +52,13 @@ std::unique_ptr<NumberWindow> make(const QString& kind) {
 
 }  // namespace
 
-class TestNumbersWindows : public QObject {
+class TestNumbersWindows : public hm::testing::WindowTest {
   Q_OBJECT
 
+ public:
+  TestNumbersWindows() : WindowTest(kFixture.toStdString()) {}
+
  private slots:
-  void initTestCase() { hm::ui::RecordMessageBoxes(true); }
-
-  void init() {
-    hm::SetContentDir(kFixture.toStdString());
-    hm::ui::RecordedMessageBoxes().clear();
-    hm::ui::ModalWindowsShown().clear();
-  }
-
-  void cleanup() { hm::ui::SetModalNonBlocking(false); }
-
   void windowsCarryTheirTexts_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("objectName");

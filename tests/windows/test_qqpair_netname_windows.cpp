@@ -13,6 +13,7 @@
 #include "numbers/ui/TFrmWangming.h"
 #include "support/broken_store.h"
 #include "support/window_support.h"
+#include "support/window_test.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
 
@@ -54,19 +55,13 @@ QString notice(const char* text) {
 
 }  // namespace
 
-class TestQQPairNetNameWindows : public QObject {
+class TestQQPairNetNameWindows : public hm::testing::WindowTest {
   Q_OBJECT
 
+ public:
+  TestQQPairNetNameWindows() : WindowTest(kFixture.toStdString()) {}
+
  private slots:
-  void initTestCase() { hm::ui::RecordMessageBoxes(true); }
-
-  void init() {
-    hm::SetContentDir(kFixture.toStdString());
-    hm::ui::RecordedMessageBoxes().clear();
-  }
-
-  void cleanupTestCase() { hm::ui::SetModalNonBlocking(false); }
-
   void commandsOpenAFreshModalWindowEachTime() {
     hm::ui::SetModalNonBlocking(true);
     hm::TFrmmain w;

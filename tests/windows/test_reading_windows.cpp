@@ -20,6 +20,7 @@
 #include "divination/ui/TImageInfoLoad.h"
 #include "divination/ui/svg_picture.h"
 #include "support/window_support.h"
+#include "support/window_test.h"
 
 using hm::TFrmmain;
 using hm::TImageInfoLoad;
@@ -58,20 +59,19 @@ W* openFrom(QMenu* menu, const QString& caption, const QString& objectName) {
   qFatal("no entry %s", qPrintable(caption));
 }
 
-void closeAll() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (!qobject_cast<TFrmmain*>(w)) w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }  // namespace
 
-class TestReadingWindows : public QObject {
+class TestReadingWindows : public hm::testing::WindowTest {
   Q_OBJECT
 
+ public:
+  TestReadingWindows() : WindowTest(HENGMU_FIXTURES_DIR "/readings") {}
+
  private slots:
-  void initTestCase() { hm::SetContentDir(HENGMU_FIXTURES_DIR "/readings"); }
-  void cleanup() { closeAll(); }
+  void cleanup() {
+    WindowTest::cleanup();
+    hm::testing::CloseWindows();
+  }
 
   void omenEntriesOpenOnePageEachInAFreshWindow() {
     TFrmmain w;
@@ -209,7 +209,7 @@ class TestReadingWindows : public QObject {
         for (QWidget* t : QApplication::topLevelWidgets())
           if (t->isVisible() && t->objectName() == "TFrmNote") ++articles;
         QVERIFY2(QApplication::topLevelWidgets().size() > before, qPrintable(a->text()));
-        closeAll();
+        hm::testing::CloseWindows();
       }
     };
     for (const char* m : {"手相", "面相", "痣相", "风水"}) walk(topMenu(w, m));

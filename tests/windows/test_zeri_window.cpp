@@ -21,6 +21,7 @@
 #include "divination/ui/TFormHuangdao.h"
 #include "support/broken_store.h"
 #include "support/window_support.h"
+#include "support/window_test.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
 #include "zeri/good_days.h"
@@ -30,10 +31,6 @@ using hm::TFrmZeri;
 using hm::testing::child;
 
 namespace {
-
-void pinToday(int y, int m, int d) {
-  hm::PinClock(hm::DateTime{hm::Date{y, m, d}, 9, 0, 0, 0});
-}
 
 TFrmZeri* lastZeri(const QWidget& main) {
   const auto all = main.findChildren<TFrmZeri*>();
@@ -62,19 +59,17 @@ void typeBirth(const QWidget& main, const QString& y, const QString& m, const QS
 
 }  // namespace
 
-class TestZeriWindow : public QObject {
+class TestZeriWindow : public hm::testing::WindowTest {
   Q_OBJECT
 
+ public:
+  TestZeriWindow() : WindowTest(HENGMU_BIN_DIR) {}
+
  private slots:
-  void initTestCase() { hm::ui::RecordMessageBoxes(true); }
-
   void init() {
-    hm::SetContentDir(HENGMU_BIN_DIR);
-    hm::ui::RecordedMessageBoxes().clear();
-    pinToday(2027, 1, 1);
+    WindowTest::init();
+    hm::testing::PinToday(2027, 1, 1);
   }
-
-  void cleanup() { hm::UnpinClock(); }
 
   void everyButtonOfThePageAndTheMenuEntryOpenTheirUndertaking() {
     hm::TFrmmain main;
@@ -104,7 +99,7 @@ class TestZeriWindow : public QObject {
   }
 
   void theDatesStayInsideTheAlmanacsYears() {
-    pinToday(2100, 11, 15);
+    hm::testing::PinToday(2100, 11, 15);
     TFrmZeri w(nullptr, hm::FindZeriActivity("祭祀"), "");
     w.show();
     QCOMPARE(child<QDateEdit>(w, "ToDate")->date(), QDate(2100, 12, 31));

@@ -13,6 +13,7 @@
 
 #include "app/ui/TFrmmain.h"
 #include "support/window_support.h"
+#include "support/window_test.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
 #include "ziwei/chart_text.h"
@@ -60,21 +61,15 @@ double ruledShare(const QImage& image, int y) {
 
 }  // namespace
 
-class TestZiweiWindow : public QObject {
+class TestZiweiWindow : public hm::testing::WindowTest {
   Q_OBJECT
 
+ public:
+  TestZiweiWindow() : WindowTest(HENGMU_BIN_DIR, true) {}
+
  private slots:
-  void initTestCase() {
-    hm::ui::RecordMessageBoxes(true);
-    hm::ui::SetModalNonBlocking(true);
-  }
-
-  void init() {
-    hm::ui::RecordedMessageBoxes().clear();
-    hm::ui::ModalWindowsShown().clear();
-  }
-
   void cleanup() {
+    WindowTest::cleanup();
     while (hm::TFrmZiwei* w = openedWindow()) delete w;
   }
 

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "base/errors.h"
 #include "divination/articles.h"
@@ -33,14 +34,9 @@ void TFrmNote::LoadArticle(const std::string& code) {
 }
 
 void OpenArticle(QWidget* mainWindow, const std::string& code) {
-  auto* w = new TFrmNote(mainWindow);
-  try {
-    w->LoadArticle(code);
-  } catch (const StoreError&) {
-    delete w;
-    throw SilentAbort("article");
-  }
-  ui::ShowModeless(w, mainWindow);
+  auto w = std::make_unique<TFrmNote>(mainWindow);
+  EndQuietlyOnStoreFailure("article", [&] { w->LoadArticle(code); });
+  ui::ShowModeless(w.release(), mainWindow);
 }
 
 }  // namespace hm

@@ -65,12 +65,9 @@ TFrmzhiwen::TFrmzhiwen(QWidget* parent)
 }
 
 void TFrmzhiwen::RzBitBtn1Click() {
-  try {
-    RzLabel2->setText(QString::fromStdString(FingerprintResult(RzEditOX->text().toStdString())));
-  } catch (const StoreError&) {
-    // The label is emptied and the reading ends without a word.
-    RzLabel2->clear();
-  }
+  // A store failure empties the label and ends the reading without a word.
+  RzLabel2->setText(
+      QString::fromStdString(EmptyOnStoreFailure([&] { return FingerprintResult(RzEditOX->text().toStdString()); })));
 }
 
 void TFrmzhiwen::RzBitBtn2Click() {

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "base/errors.h"
 #include "base/text.h"
@@ -163,14 +164,9 @@ void TImageInfoLoad::RzBitBtn1Click() {
 }
 
 void OpenGallery(QWidget* mainWindow, int item, const QString& caption) {
-  auto* w = new TImageInfoLoad(mainWindow);
-  try {
-    w->LoadItem(item, caption);
-  } catch (const StoreError&) {
-    delete w;
-    throw SilentAbort("gallery");
-  }
-  ui::ShowModeless(w, mainWindow);
+  auto w = std::make_unique<TImageInfoLoad>(mainWindow);
+  EndQuietlyOnStoreFailure("gallery", [&] { w->LoadItem(item, caption); });
+  ui::ShowModeless(w.release(), mainWindow);
 }
 
 }  // namespace hm
