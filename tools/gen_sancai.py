@@ -7,11 +7,16 @@ such as 木火土) is taken from the published 三才配置吉凶表 of name num
 our own prose, kept in tools/sancai_texts.tsv (columns title, content, yy).
 
     tools/gen_sancai.py [DATA_DIR]       (default: data/ beside tools/)
+    tools/gen_sancai.py --check          check the texts and that data/MokFile holds
+                                         what the tool writes; write nothing
     tools/gen_sancai.py --list           every configuration, its relations and grade
 
 The tool refuses to write when a configuration lacks its texts, a text is too
 short or too long (counted in Chinese characters), does not name its own
-elements or address the reader, or shares a sentence with another text.
+elements or address the reader, names a verdict other than its grade's (a 吉
+word under a 凶 grade or the reverse), or shares a sentence, or a stretch of
+PASSAGE characters that differs at most in the element names, with the texts
+of another configuration.
 """
 
 import os
@@ -132,12 +137,29 @@ def grade(title):
 
 
 # Verdict words a reading may use, and the grades they belong to: a reading
-# that names a verdict must name its own configuration's.
+# that names a verdict must name its own configuration's. The first words
+# name one grade (属吉 is the plain 吉 grade, 属凶 the plain 凶 grade, which no
+# configuration of the table has); the last ones only a side, 吉 (grades 1-3)
+# or 凶 (5-7), and neither suits a 吉凶参半 reading. Longer words come first:
+# a word found is taken out before the shorter ones are looked for.
+GOOD_SIDE = {1, 2, 3}
+BAD_SIDE = {5, 6, 7}
 VERDICT_WORDS = [
     ("吉多于凶", {3}), ("吉凶参半", {4}), ("吉凶各半", {4}), ("凶多于吉", {5}),
-    ("凶多吉少", {5}), ("吉少凶多", {5}), ("大吉", {1}), ("中吉", {3}), ("半吉", {3}),
-    ("参半", {4}), ("各半", {4}), ("大凶", {7}), ("偏于凶", {5, 6, 7}),
+    ("凶多吉少", {5}), ("吉少凶多", {5}), ("大吉", {1}), ("上吉", {1}), ("中吉", {3}),
+    ("半吉", {3}), ("参半", {4}), ("各半", {4}), ("大凶", {7}), ("属吉", {2}),
+    ("属凶", {6}), ("为凶", {6}),
+    ("吉无不利", GOOD_SIDE), ("吉利", GOOD_SIDE), ("吉庆", GOOD_SIDE), ("吉祥", GOOD_SIDE),
+    ("吉运", GOOD_SIDE), ("上佳", GOOD_SIDE), ("上等", GOOD_SIDE), ("好格局", GOOD_SIDE),
+    ("偏于凶", BAD_SIDE), ("偏凶", BAD_SIDE), ("凶配", BAD_SIDE), ("凶格", BAD_SIDE),
+    ("凶象", BAD_SIDE), ("凶兆", BAD_SIDE),
 ]
+
+# Two configurations' texts may not share a stretch of this many characters
+# once their element names are made alike: a frame such as “三才表把木木土列为
+# 大吉” under one key and “三才表把火木土列为大吉” under another reads as a
+# template however its elements change.
+PASSAGE = 12
 
 
 def verdict_problems(title, text):
@@ -168,6 +190,26 @@ def han_count(text):
 
 def sentences(text):
     return [s for s in re.split(r"[。！？；]", text) if han_count(s) >= 4]
+
+
+def shared_passages(texts):
+    """(title, other title, passage) for every pair of configurations whose
+    texts share a stretch of PASSAGE characters, element names made alike;
+    one passage per pair, the first found."""
+    owners = {}
+    found = {}
+    for title in sorted(texts):
+        _, content, yy = texts[title]
+        for body in (content, yy):
+            alike = re.sub("[%s]" % ELEMENTS, "○", body)
+            for i in range(len(alike) - PASSAGE + 1):
+                owners.setdefault(alike[i:i + PASSAGE], []).append((title, body[i:i + PASSAGE]))
+    for holders in owners.values():
+        first_title, passage = holders[0]
+        for title, _ in holders[1:]:
+            if title != first_title:
+                found.setdefault((first_title, title), passage)
+    return [(a, b, p) for (a, b), p in sorted(found.items())]
 
 
 def read_texts(path):
@@ -228,6 +270,8 @@ def check(texts, path):
                 if s in seen and seen[s] != title:
                     problems.append("%s 与 %s 有同一句：%s" % (where, seen[s], s))
                 seen.setdefault(s, title)
+    for title, other, passage in shared_passages(texts):
+        problems.append("%s: %s 与 %s 有一样的一段（五行之外）：%s" % (path, title, other, passage))
     if sorted(GRADES) != sorted(titles()):
         problems.append("三才表应恰好有 125 种配置")
     for title, g in KNOWN.items():
@@ -236,24 +280,31 @@ def check(texts, path):
     return problems
 
 
+def tables(texts):
+    """The text of each table the tool writes, by its path under data/."""
+    sancai = ["# 由 tools/gen_sancai.py 生成，请改工具或 tools/sancai_texts.tsv，勿手改本表。\n",
+              "# 三才配置：title 为天格、人格、地格的五行；djc 为等级，1 大吉、2 吉、3 中吉、\n",
+              "# 4 吉凶参半、5 凶多于吉、6 凶、7 大凶（取自三才配置吉凶表，见 tools/gen_sancai.py）；\n",
+              "# content 为解说（明文，生成内容库时加扰）。\n",
+              "title\tdjc\tcontent\n"]
+    for t in titles():
+        sancai.append("# %s\n" % describe(t))
+        sancai.append("%s\t%d\t%s\n" % (t, grade(t), texts[t][1]))
+    short = ["# 由 tools/gen_sancai.py 生成，请改工具或 tools/sancai_texts.tsv，勿手改本表。\n",
+             "# 三才配置的简评，姓名详批的三才数理分析一段印出 yy。\n",
+             "title\tyy\n"]
+    for t in titles():
+        short.append("%s\t%s\n" % (t, texts[t][2]))
+    return {os.path.join("MokFile", "sancai.tsv"): "".join(sancai),
+            os.path.join("MokFile", "sancai2009.tsv"): "".join(short)}
+
+
 def write(data, texts):
-    folder = os.path.join(data, "MokFile")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "sancai.tsv"), "w", encoding="utf-8", newline="\n") as out:
-        out.write("# 由 tools/gen_sancai.py 生成，请改工具或 tools/sancai_texts.tsv，勿手改本表。\n")
-        out.write("# 三才配置：title 为天格、人格、地格的五行；djc 为等级，1 大吉、2 吉、3 中吉、\n")
-        out.write("# 4 吉凶参半、5 凶多于吉、6 凶、7 大凶（取自三才配置吉凶表，见 tools/gen_sancai.py）；\n")
-        out.write("# content 为解说（明文，生成内容库时加扰）。\n")
-        out.write("title\tdjc\tcontent\n")
-        for t in titles():
-            out.write("# %s\n" % describe(t))
-            out.write("%s\t%d\t%s\n" % (t, grade(t), texts[t][1]))
-    with open(os.path.join(folder, "sancai2009.tsv"), "w", encoding="utf-8", newline="\n") as out:
-        out.write("# 由 tools/gen_sancai.py 生成，请改工具或 tools/sancai_texts.tsv，勿手改本表。\n")
-        out.write("# 三才配置的简评，姓名详批的三才数理分析一段印出 yy。\n")
-        out.write("title\tyy\n")
-        for t in titles():
-            out.write("%s\t%s\n" % (t, texts[t][2]))
+    for name, text in tables(texts).items():
+        path = os.path.join(data, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as out:
+            out.write(text)
 
 
 def main(argv):
@@ -261,12 +312,24 @@ def main(argv):
         for t in titles():
             print(describe(t))
         return 0
-    if len(argv) > 2:
+    here = os.path.dirname(os.path.abspath(__file__))
+    source = os.path.join(here, "sancai_texts.tsv")
+    if argv[1:] == ["--check"]:
+        texts, problems = read_texts(source)
+        problems += check(texts, source)
+        if not problems:
+            data = os.path.normpath(os.path.join(here, "..", "data"))
+            for name, text in tables(texts).items():
+                path = os.path.join(data, name)
+                current = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+                if current != text:
+                    problems.append("%s 与工具生成的不一致，请运行 tools/gen_sancai.py" % path)
+        print("\n".join(problems) if problems else "三才配置：等级与文字均无问题")
+        return 1 if problems else 0
+    if len(argv) > 2 or (len(argv) == 2 and argv[1].startswith("-")):
         print(__doc__, file=sys.stderr)
         return 1
-    here = os.path.dirname(os.path.abspath(__file__))
     data = argv[1] if len(argv) == 2 else os.path.join(here, "..", "data")
-    source = os.path.join(here, "sancai_texts.tsv")
     texts, problems = read_texts(source)
     problems += check(texts, source)
     if problems:

@@ -55,5 +55,19 @@ TEST_F(SurnameOriginTest, StoreFailureIsNotSwallowed) {
   EXPECT_EQ(SurnameOriginLines(""), Lines(std::vector<std::string>{}));
 }
 
+// The built store: surnames common today, in the Hundred Family Surnames or
+// not, each open on an origin of their own rather than the not-found line.
+TEST(BuiltSurnameOriginTest, CommonSurnamesOfTodayHaveAnOrigin) {
+  SetContentDir(HENGMU_BIN_DIR);
+  const char* common[] = {"王", "肖", "付", "覃", "位", "植", "苑", "畅",
+                          "来", "邸", "揭", "芦", "木", "母", "官", "励"};
+  for (const char* surname : common) {
+    const Lines shown = SurnameOriginLines(surname);
+    ASSERT_FALSE(shown.empty()) << surname;
+    EXPECT_NE(shown.front(), "未收录“" + std::string(surname) + "”姓的资料");
+    EXPECT_NE(shown.front().find(surname), std::string::npos) << surname << " opens on: " << shown.front();
+  }
+}
+
 }  // namespace
 }  // namespace hm

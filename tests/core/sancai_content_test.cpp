@@ -103,12 +103,18 @@ TEST_F(SancaiContentTest, GradeOneIsExactlyThePublishedDajiRows) {
   EXPECT_EQ(gradeOne, daji);
 }
 
-// A reading that names a verdict names its own: no 大吉 under a 大凶 grade.
+// A reading that names a verdict names its own: no 大吉 under a 大凶 grade,
+// and no word of the 吉 side (吉利, 上佳) under a 凶 grade or the reverse. A
+// word found is taken out before the shorter ones are looked for, so 大吉 is
+// not read again as 吉 nor 凶多于吉 as 凶.
 TEST_F(SancaiContentTest, ReadingsNameOnlyTheirOwnVerdict) {
+  const std::set<int> good = {1, 2, 3}, bad = {5, 6, 7};
   const struct {
     const char* word;
-    int grade;
-  } words[] = {{"大吉", 1}, {"中吉", 3}, {"吉多于凶", 3}, {"吉凶参半", 4}, {"凶多于吉", 5}, {"大凶", 7}};
+    std::set<int> grades;
+  } words[] = {{"吉多于凶", {3}}, {"吉凶参半", {4}}, {"凶多于吉", {5}}, {"凶多吉少", {5}}, {"大吉", {1}},
+               {"中吉", {3}},     {"大凶", {7}},     {"属吉", {2}},     {"属凶", {6}},     {"吉利", good},
+               {"吉庆", good},    {"上佳", good},    {"凶配", bad},     {"偏凶", bad},     {"凶象", bad}};
   ContentQuery q(ContentFile::MokFile,
                  "select s.title, s.djc, s.content, t.yy from sancai s join sancai2009 t on t.title = s.title");
   q.Open();
@@ -116,11 +122,15 @@ TEST_F(SancaiContentTest, ReadingsNameOnlyTheirOwnVerdict) {
   for (; !q.Eof(); q.Next()) {
     const std::string title = q.Text(0);
     const int grade = static_cast<int>(q.Number(1));
-    const std::string texts = UnscrambleText(q.Text(2)).value_or("") + q.Text(3);
-    for (const auto& w : words)
-      if (texts.find(w.word) != std::string::npos) {
-        EXPECT_EQ(grade, w.grade) << title << " says " << w.word;
+    for (std::string text : {UnscrambleText(q.Text(2)).value_or(""), q.Text(3)}) {
+      for (const auto& w : words) {
+        const std::string word = w.word;
+        for (auto at = text.find(word); at != std::string::npos; at = text.find(word)) {
+          EXPECT_TRUE(w.grades.count(grade)) << title << " (grade " << grade << ") says " << word;
+          text.erase(at, word.size());
+        }
       }
+    }
   }
 }
 
