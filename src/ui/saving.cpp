@@ -1,6 +1,9 @@
 #include "ui/saving.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace hm::ui {
 
@@ -15,6 +18,16 @@ QString SaveTextAtomically(const QString& path, std::string_view bytes) {
   }
   if (!file.commit()) return file.errorString();
   return QString();
+}
+
+QString DocumentsDir() {
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(docs).isDir() ? docs : QDir::homePath();
+}
+
+QString WithSuffix(QString path, const QString& suffix) {
+  if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += QLatin1Char('.') + suffix;
+  return path;
 }
 
 }  // namespace hm::ui

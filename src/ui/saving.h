@@ -14,4 +14,12 @@ namespace hm::ui {
 // success, else the reason of the failure, fit for a message box.
 QString SaveTextAtomically(const QString& path, std::string_view bytes);
 
+// The folder a save dialog first proposes: the user's documents folder, or
+// the home folder where there is none.
+QString DocumentsDir();
+
+// The path with `.suffix` added unless its name already ends in it (in any
+// case), so an export is always recognised by its kind.
+QString WithSuffix(QString path, const QString& suffix);
+
 }  // namespace hm::ui

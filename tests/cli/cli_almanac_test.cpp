@@ -9,7 +9,7 @@
 #include "support/broken_store.h"
 
 namespace hm {
-namespace {
+namespace cli_almanac_test {
 
 using testing::CliResult;
 
@@ -69,5 +69,5 @@ TEST(CliAlmanac, AStoreWithoutTheTableFailsWithStatusOne) {
   EXPECT_NE(testing::AfterStoreWarning(r.err), "");
 }
 
-}  // namespace
+}  // namespace cli_almanac_test
 }  // namespace hm

@@ -8,7 +8,7 @@
 #include "cli/cli_test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_base_test {
 
 using testing::CliResult;
 
@@ -82,5 +82,5 @@ TEST(Cli, NewReadingClearsThePane) {
   EXPECT_EQ(r.out, "");
 }
 
-}  // namespace
+}  // namespace cli_base_test
 }  // namespace hm

@@ -10,7 +10,7 @@
 #include "cli/cli_test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_bazi_test {
 
 using CliRun = testing::CliResult;
 
@@ -78,5 +78,5 @@ TEST(CliBazi, BadEntriesStopBeforeAnythingIsWritten) {
   }
 }
 
-}  // namespace
+}  // namespace cli_bazi_test
 }  // namespace hm

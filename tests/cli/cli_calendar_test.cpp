@@ -6,7 +6,7 @@
 #include "cli/cli_test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_calendar_test {
 
 using testing::CliResult;
 
@@ -91,5 +91,5 @@ TEST(CliCalendar, BadArgumentsExitWithStatusOne) {
   }
 }
 
-}  // namespace
+}  // namespace cli_calendar_test
 }  // namespace hm

@@ -9,7 +9,7 @@
 #include "support/broken_store.h"
 
 namespace hm {
-namespace {
+namespace cli_coin_test {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/coin";
 
@@ -91,5 +91,5 @@ TEST(CliFingerprint, PrintsTheResultLabel) {
   EXPECT_EQ(r.out, "");
 }
 
-}  // namespace
+}  // namespace cli_coin_test
 }  // namespace hm

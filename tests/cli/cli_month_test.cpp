@@ -9,7 +9,7 @@
 #include "cli/cli_test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_month_test {
 
 using testing::CliResult;
 
@@ -64,5 +64,5 @@ TEST(CliMonth, RejectsArgumentsOutsideTheCalendar) {
   }
 }
 
-}  // namespace
+}  // namespace cli_month_test
 }  // namespace hm

@@ -8,7 +8,7 @@
 #include "cli/cli_test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_namechoose_test {
 
 using testing::CliResult;
 
@@ -93,5 +93,5 @@ TEST(CliNames, StoreFailures) {
   }
 }
 
-}  // namespace
+}  // namespace cli_namechoose_test
 }  // namespace hm

@@ -8,7 +8,7 @@
 #include "support/broken_store.h"
 
 namespace hm {
-namespace {
+namespace cli_names_test {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/names";
 
@@ -122,5 +122,5 @@ TEST(CliNames, NameReportAsksForNamesButNotForTheBloodType) {
   EXPECT_EQ(noBlood.out.rfind("王明,你今年:44岁,", 0), 0u);
 }
 
-}  // namespace
+}  // namespace cli_names_test
 }  // namespace hm

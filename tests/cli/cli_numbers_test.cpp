@@ -9,7 +9,7 @@
 #include "support/broken_store.h"
 
 namespace hm {
-namespace {
+namespace cli_numbers_test {
 
 using testing::CliResult;
 
@@ -87,5 +87,5 @@ TEST(CliNumbers, MobileStoreFailurePrintsNothing) {
   EXPECT_EQ(testing::AfterStoreWarning(r.err), "");
 }
 
-}  // namespace
+}  // namespace cli_numbers_test
 }  // namespace hm

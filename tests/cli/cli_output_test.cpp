@@ -13,7 +13,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_output_test {
 
 namespace fs = std::filesystem;
 
@@ -70,5 +70,5 @@ TEST(CliOutput, AFailedWriteToStderrFailsTheRun) {
   }
 }
 
-}  // namespace
+}  // namespace cli_output_test
 }  // namespace hm

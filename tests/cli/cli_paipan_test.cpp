@@ -6,7 +6,7 @@
 #include "cli/cli_test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_paipan_test {
 
 using testing::CliResult;
 
@@ -78,5 +78,5 @@ TEST(CliPaipan, BadInputEndsWithStatusTwoAndAPlainMessage) {
   EXPECT_NE(ambiguous.err.find("乌鲁木齐市（新疆 中国）、"), std::string::npos) << ambiguous.err;
 }
 
-}  // namespace
+}  // namespace cli_paipan_test
 }  // namespace hm

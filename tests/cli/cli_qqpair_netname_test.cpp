@@ -9,7 +9,7 @@
 #include "support/broken_store.h"
 
 namespace hm {
-namespace {
+namespace cli_qqpair_netname_test {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/qqpd";
 
@@ -92,5 +92,5 @@ TEST(CliNetName, PrintsTheTwoLinesOrTheNotice) {
   }
 }
 
-}  // namespace
+}  // namespace cli_qqpair_netname_test
 }  // namespace hm

@@ -7,7 +7,7 @@
 #include "cli/cli_test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_readings_test {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/readings";
 
@@ -49,5 +49,5 @@ TEST(CliReadings, OmenPrintsCaptionPageAndLegend) {
   for (const char* bad : {"7", "-1"}) EXPECT_EQ(testing::RunCliOn(kStore, {"omen", bad}).status, 1) << bad;
 }
 
-}  // namespace
+}  // namespace cli_readings_test
 }  // namespace hm

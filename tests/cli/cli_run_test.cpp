@@ -11,7 +11,7 @@
 #include "support/scoped_commands.h"
 
 namespace hm {
-namespace {
+namespace cli_run_test {
 
 using testing::CliResult;
 
@@ -110,5 +110,5 @@ TEST(RunVerbFourPillars, MissingGivenNameIsANotice) {
   EXPECT_EQ(r.err, "提示：名不能为空!\n");
 }
 
-}  // namespace
+}  // namespace cli_run_test
 }  // namespace hm

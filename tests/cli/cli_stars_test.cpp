@@ -7,7 +7,7 @@
 #include "cli/cli_test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_stars_test {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/stars";
 
@@ -76,5 +76,5 @@ TEST(CliStars, TopicReadingWithoutAStoredPersonPrintsNothing) {
   EXPECT_EQ(r.err, "");
 }
 
-}  // namespace
+}  // namespace cli_stars_test
 }  // namespace hm

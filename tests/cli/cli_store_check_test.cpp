@@ -6,7 +6,7 @@
 #include "cli/cli_test_support.h"
 
 namespace hm {
-namespace {
+namespace cli_store_check_test {
 
 namespace fs = std::filesystem;
 
@@ -69,5 +69,5 @@ TEST_F(CliStoreCheck, VerbsWithoutTheStoreStaySilent) {
   EXPECT_EQ(r.err, "");
 }
 
-}  // namespace
+}  // namespace cli_store_check_test
 }  // namespace hm

@@ -14,7 +14,7 @@
 #include "support/store_damage.h"
 
 namespace hm {
-namespace {
+namespace cli_store_damage_test {
 
 namespace fs = std::filesystem;
 
@@ -131,5 +131,5 @@ TEST_F(CliStoreDamage, NoEntryInASoundStoreIsNoWarning) {
   }
 }
 
-}  // namespace
+}  // namespace cli_store_damage_test
 }  // namespace hm

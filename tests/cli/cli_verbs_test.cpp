@@ -11,7 +11,7 @@
 #include "support/scoped_commands.h"
 
 namespace hm {
-namespace {
+namespace cli_verbs_test {
 
 using testing::CliResult;
 
@@ -101,5 +101,5 @@ TEST(CliVerbTable, AReadingThatEndsEarlyKeepsItsLines) {
   EXPECT_EQ(r.err, "");
 }
 
-}  // namespace
+}  // namespace cli_verbs_test
 }  // namespace hm

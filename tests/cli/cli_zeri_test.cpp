@@ -10,7 +10,7 @@
 #include "support/broken_store.h"
 
 namespace hm {
-namespace {
+namespace cli_zeri_test {
 
 using testing::CliResult;
 
@@ -108,5 +108,5 @@ TEST(CliZeri, AStoreWithoutTheAlmanacFailsWithStatusOne) {
   EXPECT_NE(r.err.find("huangdao"), std::string::npos) << r.err;
 }
 
-}  // namespace
+}  // namespace cli_zeri_test
 }  // namespace hm

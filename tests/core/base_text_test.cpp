@@ -8,7 +8,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace base_text_test {
 
 TEST(GbkText, BytesAndSlicesOfMixedText) {
   // "子 23": a Chinese character is two bytes, a blank or digit one.
@@ -122,5 +122,5 @@ TEST(Pane, AddedTextWithLineBreaksBecomesSeveralLines) {
   EXPECT_EQ(p.Lines(), (std::vector<std::string>{"a", "b", ""}));
 }
 
-}  // namespace
+}  // namespace base_text_test
 }  // namespace hm

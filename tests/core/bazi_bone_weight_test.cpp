@@ -9,7 +9,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace bazi_bone_weight_test {
 
 class BoneWeightTest : public testing::StoreTest {
  protected:
@@ -64,5 +64,5 @@ TEST(BoneWeightStoreTest, StatementThatCannotRunAbortsSilently) {
   EXPECT_THROW(BoneWeightLine("1999", "11", "25", "0", 0), SilentAbort);
 }
 
-}  // namespace
+}  // namespace bazi_bone_weight_test
 }  // namespace hm

@@ -19,7 +19,7 @@
 #include "calendar/solar_terms.h"
 
 namespace hm {
-namespace {
+namespace bazi_calendar_day_claims_test {
 
 constexpr int kLeapYear = 2000;
 
@@ -250,5 +250,5 @@ TEST(CalendarDayClaimsTest, StarSignsAndSolarTermsNamedInASketchHoldForItsDay) {
   EXPECT_GT(termClaims, 20);
 }
 
-}  // namespace
+}  // namespace bazi_calendar_day_claims_test
 }  // namespace hm

@@ -19,7 +19,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace bazi_chart_test {
 
 class ChartTest : public testing::StoreTest {
  protected:
@@ -350,5 +350,5 @@ TEST(PersonalityTablesTest, EveryAnimalAndBloodTypeHasATextOfItsOwn) {
     EXPECT_EQ(BloodTypeText(other), kNoText) << other;
 }
 
-}  // namespace
+}  // namespace bazi_chart_test
 }  // namespace hm

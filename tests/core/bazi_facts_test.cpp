@@ -12,7 +12,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace bazi_facts_test {
 
 const std::string kStems = "甲乙丙丁戊己庚辛壬癸";
 const std::string kBranches = "子丑寅卯辰巳午未申酉戌亥";
@@ -250,5 +250,5 @@ TEST_F(BaziFactsTest, RuleFilesPlaceTraditionalStars) {
   }
 }
 
-}  // namespace
+}  // namespace bazi_facts_test
 }  // namespace hm

@@ -15,7 +15,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace bazi_report_test {
 
 const std::string kFixture = testing::FixtureStore("bazi");
 
@@ -225,5 +225,5 @@ TEST_F(BaziReportTest, BoneWeightAndBloodTypeReadings) {
   EXPECT_EQ(state_->pane.ScrollRequests(), 0);
 }
 
-}  // namespace
+}  // namespace bazi_report_test
 }  // namespace hm

@@ -15,7 +15,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace bazi_shensha_test {
 
 namespace fs = std::filesystem;
 
@@ -184,5 +184,5 @@ TEST_F(ShenshaTest, PillarStarsJoinsSevenPartsAndLeavesTheHourWithoutDayAndHourR
   EXPECT_EQ(PillarStars(c, ChartPillar::Hour), "");
 }
 
-}  // namespace
+}  // namespace bazi_shensha_test
 }  // namespace hm

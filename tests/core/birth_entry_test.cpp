@@ -11,7 +11,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace birth_entry_test {
 
 EntryFields person(const char* year, const char* month, const char* day, const char* hour = "子 0",
                    int calendarItem = 0) {
@@ -269,5 +269,5 @@ TEST(BirthEntry, DatesOutsideTheCalendarOrMissingFromItAreRefused) {
   }
 }
 
-}  // namespace
+}  // namespace birth_entry_test
 }  // namespace hm

@@ -7,7 +7,7 @@
 #include "calendar/solar_terms.h"
 
 namespace hm {
-namespace {
+namespace calendar_cycles_test {
 
 TEST(Cycles, IndexesWrapAround) {
   EXPECT_EQ(StemName(-1), "癸");
@@ -174,5 +174,5 @@ TEST(StarSign, RangeBoundaries) {
   for (const auto& [date, name] : cases) EXPECT_EQ(StarSignOfDate(date), name) << FormatDate(date);
 }
 
-}  // namespace
+}  // namespace calendar_cycles_test
 }  // namespace hm

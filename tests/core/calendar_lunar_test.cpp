@@ -8,7 +8,7 @@
 #include "calendar/lunar.h"
 
 namespace hm {
-namespace {
+namespace calendar_lunar_test {
 
 TEST(LunarYearTable, LeapMonthsTakeTheirLengthFromTheNextYearsWord) {
   struct Case {
@@ -173,5 +173,5 @@ TEST(LunarNames, MonthAndDayNames) {
   for (const auto& [day, name] : days) EXPECT_EQ(LunarDayName(day), name) << day;
 }
 
-}  // namespace
+}  // namespace calendar_lunar_test
 }  // namespace hm

@@ -14,7 +14,7 @@
 #include "calendar/window_calendar.h"
 
 namespace hm {
-namespace {
+namespace calendar_window_test {
 
 TEST(WindowLunarCode, KnownDaysAndRangeEdges) {
   const std::pair<Date, int> cases[] = {
@@ -180,5 +180,5 @@ TEST(WindowStarSign, DiffersFromTheReadingsOnlyOn20AprilAnd23October) {
   }
 }
 
-}  // namespace
+}  // namespace calendar_window_test
 }  // namespace hm

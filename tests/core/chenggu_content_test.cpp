@@ -13,7 +13,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace chenggu_content_test {
 
 class ChengguContentTest : public testing::StoreTest {
  protected:
@@ -141,5 +141,5 @@ TEST_F(ChengguContentTest, VersesAreFourLinesOfSevenCharacters) {
   }
 }
 
-}  // namespace
+}  // namespace chenggu_content_test
 }  // namespace hm

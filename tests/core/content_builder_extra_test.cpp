@@ -8,7 +8,7 @@
 
 #include "support/test_support.h"
 
-namespace {
+namespace content_builder_extra_test {
 
 namespace fs = std::filesystem;
 
@@ -29,4 +29,4 @@ TEST(ContentBuilderExtra, ATableInBothFoldersIsRefusedAndNothingWritten) {
   fs::remove_all(work);
 }
 
-}  // namespace
+}  // namespace content_builder_extra_test

@@ -10,7 +10,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace content_store_test {
 
 class ContentStoreTest : public testing::StoreTest {
  protected:
@@ -90,5 +90,5 @@ TEST(Scramble, RoundTripsAndOddOrBrokenHex) {
   SetBellHandler(nullptr);
 }
 
-}  // namespace
+}  // namespace content_store_test
 }  // namespace hm

@@ -16,7 +16,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace divination_almanac_test {
 
 using testing::BuiltStore;
 using testing::FixtureStore;
@@ -211,5 +211,5 @@ TEST(AlmanacTable, NothingElseClosesTheFavouredLineOnEveryDay) {
   EXPECT_EQ(entry->lines[16], "忌:无");
 }
 
-}  // namespace
+}  // namespace divination_almanac_test
 }  // namespace hm

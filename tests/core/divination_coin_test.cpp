@@ -20,7 +20,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace divination_coin_test {
 
 const std::string kStore = testing::FixtureStore("coin");
 
@@ -313,5 +313,5 @@ TEST(KeyFilters, WhatTheFieldsAccept) {
   for (char32_t k : {U'a', U'1', U' ', U'~', U'\t', char32_t{27}}) EXPECT_FALSE(ZhugeKeyAllowed(k)) << int(k);
 }
 
-}  // namespace
+}  // namespace divination_coin_test
 }  // namespace hm

@@ -15,7 +15,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace divination_readings_test {
 
 namespace fs = std::filesystem;
 using testing::FixtureStore;
@@ -184,5 +184,5 @@ TEST(GallerySourceCheck, BuilderRefusesGapsUnusedItemsAndMissingOrForeignPicture
   fs::remove_all(work);
 }
 
-}  // namespace
+}  // namespace divination_readings_test
 }  // namespace hm

@@ -14,7 +14,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace divination_star_signs_test {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/stars";
 const std::string kSep(70, '-');
@@ -265,5 +265,5 @@ TEST_F(StarSignTest, WithoutAStoredPersonNothingHappensButTwoStillScroll) {
   }
 }
 
-}  // namespace
+}  // namespace divination_star_signs_test
 }  // namespace hm

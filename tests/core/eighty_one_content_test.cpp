@@ -8,7 +8,7 @@
 #include "base/text.h"
 
 namespace hm {
-namespace {
+namespace eighty_one_content_test {
 
 class EightyOneContentTest : public ::testing::Test {
  protected:
@@ -45,5 +45,5 @@ TEST_F(EightyOneContentTest, EveryGridNumberHasAReadingUnderItsDecimalText) {
   }
 }
 
-}  // namespace
+}  // namespace eighty_one_content_test
 }  // namespace hm

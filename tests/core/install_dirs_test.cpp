@@ -9,7 +9,7 @@
 #include <fstream>
 
 namespace hm {
-namespace {
+namespace install_dirs_test {
 
 namespace fs = std::filesystem;
 
@@ -35,5 +35,5 @@ TEST(InstallDirs, BesideTheProgramFirstThenShareHengmu) {
   fs::remove_all(root);
 }
 
-}  // namespace
+}  // namespace install_dirs_test
 }  // namespace hm

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace hm {
-namespace {
+namespace month_grid_test {
 
 struct CellCase {
   Date date;
@@ -113,5 +113,5 @@ TEST(MonthView, YearAndMonthStayWithinTheCalendar) {
   EXPECT_EQ(view.Page().day, 15);
 }
 
-}  // namespace
+}  // namespace month_grid_test
 }  // namespace hm

@@ -21,7 +21,7 @@
 namespace fs = std::filesystem;
 
 namespace hm {
-namespace {
+namespace names_bihua_test {
 
 class BihuaContentTest : public ::testing::Test {
  protected:
@@ -232,5 +232,5 @@ TEST(BihuaSourceCheck, BuilderRefusesACharacterInTwoRows) {
   fs::remove_all(work);
 }
 
-}  // namespace
+}  // namespace names_bihua_test
 }  // namespace hm

@@ -24,7 +24,7 @@ void PrintTo(const StrokeCandidate& c, std::ostream* os) {
   *os << "(" << c.first << "," << c.second << ")";
 }
 
-namespace {
+namespace names_choosing_test {
 
 namespace fs = std::filesystem;
 
@@ -246,5 +246,5 @@ TEST_F(NameChoosingTest, OpeningNeedsOnlyTheSurname) {
   }
 }
 
-}  // namespace
+}  // namespace names_choosing_test
 }  // namespace hm

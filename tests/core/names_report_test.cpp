@@ -16,7 +16,7 @@
 #include "support/broken_store.h"
 
 namespace hm {
-namespace {
+namespace names_report_test {
 
 const std::string kSep(65, '-');
 const char* const kStore = HENGMU_FIXTURES_DIR "/names";
@@ -423,5 +423,5 @@ TEST_F(NameReportTest, ThreeTalentsDoesNothingWithoutAStoredNameOrWhenTheStoreFa
   }
 }
 
-}  // namespace
+}  // namespace names_report_test
 }  // namespace hm

@@ -10,7 +10,7 @@
 #include "names/strokes.h"
 
 namespace hm {
-namespace {
+namespace names_strokes_test {
 
 class NameStrokes : public ::testing::Test {
  protected:
@@ -103,5 +103,5 @@ TEST(NameElements, LastDigitDecides) {
   EXPECT_EQ(ThreeTalents(8, 12, 17), "金木金");
 }
 
-}  // namespace
+}  // namespace names_strokes_test
 }  // namespace hm

@@ -11,7 +11,7 @@
 #include "names/surname_origin.h"
 
 namespace hm {
-namespace {
+namespace names_surname_origin_test {
 
 using Lines = std::vector<std::string>;
 
@@ -69,5 +69,5 @@ TEST(BuiltSurnameOriginTest, CommonSurnamesOfTodayHaveAnOrigin) {
   }
 }
 
-}  // namespace
+}  // namespace names_surname_origin_test
 }  // namespace hm

@@ -19,7 +19,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace numbers_net_name_test {
 
 TEST(CharacterLetters, EachKindOfCharacter) {
   const struct {
@@ -272,5 +272,5 @@ TEST(PinyinTable, EveryGbkHanCharacterWithAMandarinReadingGetsItsFirstLetter) {
   EXPECT_EQ(tableEntries, withReading) << "the symbol rows hold no readings";
 }
 
-}  // namespace
+}  // namespace numbers_net_name_test
 }  // namespace hm

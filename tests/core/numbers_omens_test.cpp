@@ -12,7 +12,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace numbers_omens_test {
 
 const std::string kTypePrefix = "主人性格类型：[";
 const std::string kTypeMiddle = "]，其具体表现为：";
@@ -173,5 +173,5 @@ TEST(NumberOmenText, RefusesTextsThatAreNoDecimalNumber) {
   }
 }
 
-}  // namespace
+}  // namespace numbers_omens_test
 }  // namespace hm

@@ -11,7 +11,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace numbers_qq_pairing_test {
 
 const char* const kStore = HENGMU_FIXTURES_DIR "/qqpd";
 
@@ -105,5 +105,5 @@ TEST(QQPairStoreFailure, AMissingTableIsAStoreError) {
   EXPECT_THROW(QQPairText("12345", "67890"), StoreError);
 }
 
-}  // namespace
+}  // namespace numbers_qq_pairing_test
 }  // namespace hm

@@ -12,7 +12,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace numbers_readings_test {
 
 const std::string kStore = HENGMU_FIXTURES_DIR "/numbers";
 const std::string kRow0Detail =
@@ -155,5 +155,5 @@ TEST(MobileReadingStore, AFailingStoreEndsTheReadingSilently) {
   EXPECT_THROW_MSG(ReadMobileNumber(""), Notice, "请输入11位手机号码！");
 }
 
-}  // namespace
+}  // namespace numbers_readings_test
 }  // namespace hm

@@ -14,7 +14,7 @@
 #include "paipan/traditions.h"
 
 namespace hm::paipan {
-namespace {
+namespace paipan_chart_test {
 
 PaipanInput birth(int y, int m, int d, int h, int mi, bool male = true) {
   PaipanInput in;
@@ -255,5 +255,5 @@ TEST(PaipanTraditions, TablesGiveTheRulesOfTheMnemonics) {
   EXPECT_EQ(texts, "子午相冲 子卯相刑 午子相冲 卯子相刑 ");
 }
 
-}  // namespace
+}  // namespace paipan_chart_test
 }  // namespace hm::paipan

@@ -17,7 +17,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace record_file_test {
 
 TEST(RecordFile, DecodesGbkAndUtf8WithEveryLineEnd) {
   const std::vector<std::string> expected = {"金钱卦 第一爻", "", "乾为天  元亨利贞"};
@@ -136,5 +136,5 @@ TEST(RecordFile, RefusesWhatIsNotAModestRegularFileWithoutBlocking) {
   fs::remove_all(dir);
 }
 
-}  // namespace
+}  // namespace record_file_test
 }  // namespace hm

@@ -9,7 +9,7 @@
 #include "base/content.h"
 
 namespace hm {
-namespace {
+namespace sancai_content_test {
 
 class SancaiContentTest : public ::testing::Test {
  protected:
@@ -148,5 +148,5 @@ TEST_F(SancaiContentTest, ReadingsUnscrambleToTextAboutTheirKey) {
   }
 }
 
-}  // namespace
+}  // namespace sancai_content_test
 }  // namespace hm

@@ -11,7 +11,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace shouji_content_test {
 
 class ShoujiContentTest : public testing::StoreTest {
  protected:
@@ -36,5 +36,5 @@ TEST_F(ShoujiContentTest, EveryKeyHasItsReadingAndTheNumbersVerdict) {
   }
 }
 
-}  // namespace
+}  // namespace shouji_content_test
 }  // namespace hm

@@ -16,7 +16,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace store_check_test {
 
 namespace fs = std::filesystem;
 
@@ -219,5 +219,5 @@ TEST_F(StoreCheck, TheBuiltStoreIsClean) {
   EXPECT_EQ(CheckContentStore(), std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace store_check_test
 }  // namespace hm

@@ -15,7 +15,7 @@
 #include "zeri/good_days.h"
 
 namespace hm {
-namespace {
+namespace zeri_good_days_test {
 
 using testing::BuiltStore;
 using testing::ScopedContentDir;
@@ -195,5 +195,5 @@ TEST(GoodDays, ASpanWithoutAGoodDaySaysSoAndTheHeadingNamesTheSearch) {
   EXPECT_EQ(ZeriHeading(search("开市", "2027-01-01", "2027-03-31")), "开市吉日 2027-01-01 至 2027-03-31");
 }
 
-}  // namespace
+}  // namespace zeri_good_days_test
 }  // namespace hm

@@ -9,7 +9,7 @@
 #include "support/test_support.h"
 
 namespace hm {
-namespace {
+namespace zhiwen_content_test {
 
 class ZhiwenContentTest : public testing::StoreTest {
  protected:
@@ -26,5 +26,5 @@ TEST_F(ZhiwenContentTest, EveryCodeHasAReadingThatFitsTheLabel) {
   }
 }
 
-}  // namespace
+}  // namespace zhiwen_content_test
 }  // namespace hm

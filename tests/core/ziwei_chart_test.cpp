@@ -17,7 +17,7 @@
 #include "ziwei/placement.h"
 
 namespace hm {
-namespace {
+namespace ziwei_chart_test {
 
 using namespace ziwei;
 
@@ -485,5 +485,5 @@ TEST(ZiweiCli, PrintsTheChartAsTextOrJson) {
   EXPECT_EQ(missing.status, 2) << "a lunar date that does not exist is a notice";
 }
 
-}  // namespace
+}  // namespace ziwei_chart_test
 }  // namespace hm

@@ -11,7 +11,7 @@
 #include "ziwei/readings.h"
 
 namespace hm {
-namespace {
+namespace ziwei_readings_test {
 
 // Characters, not bytes: every character of these texts is Chinese or
 // Chinese punctuation.
@@ -68,5 +68,5 @@ TEST(ZiweiReadings, SoulPalaceReadingBorrowsTheOppositePalaceWhenEmpty) {
   EXPECT_NE(borrowed.find(SoulStarReading(static_cast<MajorStar>(opposite.major[0].star))), std::string::npos);
 }
 
-}  // namespace
+}  // namespace ziwei_readings_test
 }  // namespace hm

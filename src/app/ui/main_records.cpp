@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "app/ui/TFrmmain.h"
@@ -19,11 +18,6 @@
 namespace hm {
 
 namespace {
-
-QString documentsDir() {
-  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QFileInfo(docs).isDir() ? docs : QDir::homePath();
-}
 
 // A name part may not carry a folder separator into the file name.
 QString fileNamePart(QString text) {
@@ -59,7 +53,7 @@ QString TFrmmain::proposedRecordName() const {
 
 void TFrmmain::SaveRecordClick() {
   if (!HasReading()) return;
-  const QString folder = saveDir_.isEmpty() ? documentsDir() : saveDir_;
+  const QString folder = saveDir_.isEmpty() ? ui::DocumentsDir() : saveDir_;
   QString path = ui::AskSaveFileName(this, QStringLiteral("保存记录"),
                                      folder + QLatin1Char('/') + proposedRecordName() + QStringLiteral(".txt"),
                                      QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
@@ -77,7 +71,7 @@ void TFrmmain::SaveRecordClick() {
 
 void TFrmmain::ExportPdfClick() {
   if (!HasReading()) return;
-  const QString folder = exportDir_.isEmpty() ? documentsDir() : exportDir_;
+  const QString folder = exportDir_.isEmpty() ? ui::DocumentsDir() : exportDir_;
   QString path = ui::AskSaveFileName(this, QStringLiteral("导出PDF"),
                                      folder + QLatin1Char('/') + proposedRecordName() + QStringLiteral(".pdf"),
                                      QStringLiteral("PDF 文件 (*.pdf)"));

@@ -17,7 +17,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -49,11 +48,6 @@ QDateEdit* dateEdit(QWidget* parent, const char* name, const QDate& date) {
   edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   edit->setCalendarPopup(true);
   return edit;
-}
-
-QString documentsDir() {
-  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QFileInfo(docs).isDir() ? docs : QDir::homePath();
 }
 
 // The grid's date column holds the day itself, so that a double-click finds
@@ -231,7 +225,7 @@ void TFrmZeri::CopyClick() {
 
 void TFrmZeri::SaveClick() {
   if (report_.Lines().empty()) return;
-  const QString proposed = documentsDir() + QLatin1Char('/') +
+  const QString proposed = ui::DocumentsDir() + QLatin1Char('/') +
                            QString::fromStdString(report_.Lines().front()).section(QLatin1Char(' '), 0, 0);
   QString path = ui::AskSaveFileName(this, QStringLiteral("保存"), proposed + QStringLiteral(".txt"),
                                      QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));

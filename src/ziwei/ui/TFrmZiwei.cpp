@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -29,20 +28,6 @@
 namespace hm {
 
 namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-QString documentsDir() {
-  const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return d.isEmpty() ? QDir::homePath() : d;
-}
-
-QString withSuffix(QString path, const QString& suffix) {
-  if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += QLatin1Char('.') + suffix;
-  return path;
-}
 
 // The reading under the chart, laid out in the logical units of the square.
 void paintReading(QPainter& p, const QString& text, const QRectF& box) {
@@ -107,7 +92,7 @@ TFrmZiwei::TFrmZiwei(QWidget* parent, const ZiweiBirth& birth, const std::string
   RzMemo1 = new QTextBrowser(this);
   RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
   RzMemo1->setFont(ui::CjkFont(11));
-  RzMemo1->setPlainText(q(soulReading_));
+  RzMemo1->setPlainText(QString::fromStdString(soulReading_));
 
   auto* print = ui::MakeButton(QStringLiteral("打印..."), this, "RzBitBtn1");
   auto* pdf = ui::MakeButton(QStringLiteral("导出PDF..."), this, "RzBitBtn2");
@@ -166,7 +151,7 @@ void TFrmZiwei::showPick(const ChartHit& hit) {
     text = "【" + PalaceRoleName(palace.role) + "】" + PalaceReading(palace.role);
     if (palace.role == 0) text += "\n" + soulReading_;
   }
-  RzMemo1->setPlainText(q(text));
+  RzMemo1->setPlainText(QString::fromStdString(text));
 }
 
 QImage TFrmZiwei::RenderImage(double scale) const {
@@ -177,7 +162,8 @@ QImage TFrmZiwei::RenderImage(double scale) const {
   QPainter p(&image);
   p.scale(scale, scale);
   PaintZiweiChart(p, chart_, person_, Today(), -1);
-  paintReading(p, q(soulReading_), QRectF(12, kChartSide + 12, kChartSide - 24, readingHeight - 24));
+  paintReading(p, QString::fromStdString(soulReading_),
+               QRectF(12, kChartSide + 12, kChartSide - 24, readingHeight - 24));
   return image;
 }
 
@@ -189,7 +175,8 @@ void TFrmZiwei::PrintPage(QPrinter* printer) const {
   const double scale = page.width() / kChartSide;
   p.scale(scale, scale);
   PaintZiweiChart(p, chart_, person_, Today(), -1);
-  paintReading(p, q(soulReading_), QRectF(0, kChartSide + 16, kChartSide, page.height() / scale - kChartSide - 16));
+  paintReading(p, QString::fromStdString(soulReading_),
+               QRectF(0, kChartSide + 16, kChartSide, page.height() / scale - kChartSide - 16));
   p.end();
 }
 
@@ -221,20 +208,22 @@ void TFrmZiwei::RzBitBtn1Click() {
 }
 
 void TFrmZiwei::RzBitBtn2Click() {
-  QString path = ui::AskSaveFileName(this, QStringLiteral("导出PDF"), documentsDir() + QStringLiteral("/紫微斗数.pdf"),
-                                     QStringLiteral("PDF 文件 (*.pdf)"));
+  QString path =
+      ui::AskSaveFileName(this, QStringLiteral("导出PDF"), ui::DocumentsDir() + QStringLiteral("/紫微斗数.pdf"),
+                          QStringLiteral("PDF 文件 (*.pdf)"));
   if (path.isEmpty()) return;
-  path = withSuffix(path, QStringLiteral("pdf"));
+  path = ui::WithSuffix(path, QStringLiteral("pdf"));
   const QString failure = ExportPdf(path);
   if (!failure.isEmpty())
     ui::ShowErrorBox(this, QStringLiteral("无法导出PDF：%1\n%2").arg(QDir::toNativeSeparators(path), failure));
 }
 
 void TFrmZiwei::RzBitBtn3Click() {
-  QString path = ui::AskSaveFileName(this, QStringLiteral("保存图片"), documentsDir() + QStringLiteral("/紫微斗数.png"),
-                                     QStringLiteral("PNG 图片 (*.png)"));
+  QString path =
+      ui::AskSaveFileName(this, QStringLiteral("保存图片"), ui::DocumentsDir() + QStringLiteral("/紫微斗数.png"),
+                          QStringLiteral("PNG 图片 (*.png)"));
   if (path.isEmpty()) return;
-  path = withSuffix(path, QStringLiteral("png"));
+  path = ui::WithSuffix(path, QStringLiteral("png"));
   // Twice the screen's size, so the picture stays sharp when printed or zoomed.
   QByteArray png;
   QBuffer buffer(&png);
