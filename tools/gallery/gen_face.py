@@ -117,9 +117,10 @@ def p():
     a = Face(150, 138, 1.12, shape="pear")
     b = Face(450, 138, 1.12, shape="diamond")
     out = a.draw() + b.draw()
-    out += label(*a.p(-38, -60), 60, 50, "额窄") + label(*a.p(-60, 40), 60, 200, "腮宽")
+    # The narrow foreheads are pointed at below the hairline, on the skin.
+    out += label(*a.p(-22, -42), 60, 50, "额窄") + label(*a.p(-60, 40), 60, 200, "腮宽")
     out += label(*b.p(62, -6), 530, 120, "颧最宽") + label(*b.p(20, 70), 530, 230, "下巴窄")
-    out += label(*b.p(28, -72), 530, 40, "额窄")
+    out += label(*b.p(20, -42), 530, 40, "额窄")
     out += caption(150, 274, "由字脸") + caption(450, 274, "申字脸")
     return out
 
@@ -670,9 +671,11 @@ def p():
 def p():
     names = ["命宫", "兄弟宫", "田宅宫", "夫妻宫", "子女宫"]
     return palace_face(names, [
-        ("命宫", "l", 60, "命宫（印堂）"), ("兄弟宫", "l", 110, "兄弟宫（眉）"),
+        # 命宫's leader comes down steeply over the forehead, above the brow.
+        ("命宫", "l", 34, "命宫（印堂）"), ("兄弟宫", "l", 110, "兄弟宫（眉）"),
         ("子女宫", "l", 175, "子女宫（泪堂）"),
-        ("田宅宫", "r", 80, "田宅宫（眉眼间）"), ("夫妻宫", "r", 150, "夫妻宫（奸门）")])
+        # 田宅宫's leader runs level between the brow and the eye.
+        ("田宅宫", "r", 131, "田宅宫（眉眼间）"), ("夫妻宫", "r", 156, "夫妻宫（奸门）")])
 
 
 @page(33)

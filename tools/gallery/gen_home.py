@@ -339,12 +339,21 @@ def item48():
     g = Svg()
     h = std_hand(g)
     h.main_lines(extra=("fate",))
-    names = [("jupiter", "木星丘", "l"), ("saturn", "土星丘", "l"), ("sun", "太阳丘", "r"), ("mercury", "水星丘", "r"),
-             ("mars1", "第一火星丘", "l"), ("venus", "金星丘", "l"), ("plain", "火星平原", "l"),
-             ("mars2", "第二火星丘", "r"), ("moon", "月丘", "r")]
-    for k, _, _ in names:
-        h.mount(k)
-    g.labels([(*h.m(k), t, sd) for k, t, sd in names], LEFT_COL, RIGHT_COL, gap=24)
+    # The four mounts under the fingers sit side by side right under the
+    # finger roots, with the thumb beside them: a leader from any but the
+    # outermost would run through its neighbour or across the thumb. So every
+    # mount carries a number and a key at both sides names it.
+    names = [("jupiter", "木星丘", "l"), ("saturn", "土星丘", "l"), ("sun", "太阳丘", "r"),
+             ("mercury", "水星丘", "r"), ("mars1", "第一火星丘", "l"), ("plain", "火星平原", "l"),
+             ("mars2", "第二火星丘", "r"), ("venus", "金星丘", "l"), ("moon", "月丘", "r")]
+    rows = {"l": 0, "r": 0}
+    for n, (k, name, side) in enumerate(names, 1):
+        x, y = h.mount(k, rx=13, ry=10)
+        g.text(x, y + 4.5, str(n), size=13, anchor="middle", weight="bold")
+        row = rows[side]
+        rows[side] += 1
+        # The key's numbers stand under each other in both columns.
+        g.text(60 if side == "l" else RIGHT_COL + 30, 92 + 32 * row, "%d  %s" % (n, name))
     page(48, g)
 
     g = Svg()
@@ -358,9 +367,12 @@ def item48():
     hr.main_lines()
     g.text(170, 272, "左手：先天的底子", anchor="middle")
     g.text(430, 272, "右手：后天的经历", anchor="middle")
-    g.leader(*hl.bez("head", 0.9), 300, 100, "两手对照着看", anchor="middle")
-    g.circle(*hr.bez("head", 0.9), 2.6, fill=RED, stroke=RED, width=1)
-    g.line(300, 104, hr.bez("head", 0.9)[0], hr.bez("head", 0.9)[1], stroke=RED, width=1)
+    # A double arrow in the free space between the wrists joins the two
+    # hands; leaders to their palms would run across both thumbs.
+    g.text(300, 222, "两手对照着看", anchor="middle")
+    g.arrow(280, 236, 236, 236)
+    g.arrow(320, 236, 364, 236)
+    g.line(280, 236, 320, 236, stroke=RED, width=1.8)
     page(48, g)
 
 

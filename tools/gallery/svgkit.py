@@ -575,10 +575,10 @@ def little_figure():
 def marriage_panel(kind):
     """The outer edge of a palm under the little finger, local frame about
     x -50..60, y -70..70; the marriage line(s) of the given kind in red."""
-    out = path("M-14,-70 L-14,-44 C-14,-38 14,-38 14,-44 L14,-70", fill=SKIN, width=1.4)
+    out = path("M-14,-70 L-14,-44 C-14,-38 14,-38 14,-44 L14,-70", fill=HAND_SKIN, width=1.4)
     out += path("M-40,-52 C-22,-36 -2,-38 14,-44 C24,-40 40,-42 58,-52 L58,70 L-46,70 "
-                "C-50,30 -48,-20 -40,-52 Z", fill=SKIN, width=1.6)
-    out += path("M-14,-70 L-14,-44 C-14,-38 14,-38 14,-44 L14,-70", fill=SKIN, width=1.4)
+                "C-50,30 -48,-20 -40,-52 Z", fill=HAND_SKIN, width=1.6)
+    out += path("M-14,-70 L-14,-44 C-14,-38 14,-38 14,-44 L14,-70", fill=HAND_SKIN, width=1.4)
     out += path("M-47,34 C-20,30 10,26 56,12", width=1.2)                 # heart line
     r = RED
     y = 0
