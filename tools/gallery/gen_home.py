@@ -379,7 +379,9 @@ def item48():
 @item(49)
 def item49():
     g = Svg()
-    h = std_hand(g)
+    # A little smaller and lower than usual, so that the middle finger's
+    # name stands above its tip instead of on a leader across two fingers.
+    h = std_hand(g, s=0.9, top=118)
     h.main_lines()
     ti = h.finger_point("index", 1.0)
     tr = h.finger_point("ring", 1.0)
@@ -388,8 +390,9 @@ def item49():
     # only, so that neither crosses the middle finger between them.
     g.line(ti[0] - 26, ti[1] - 4, ti[0] + 10, ti[1] - 4, stroke=RED, width=1.2, dash="5,3")
     g.line(tr[0] - 10, tr[1] - 4, tr[0] + 26, tr[1] - 4, stroke=RED, width=1.2, dash="5,3")
-    g.labels([(tm[0] + 4, tm[1] + 30, "中指：五指的标尺", "r"), (ti[0] - 26, ti[1] - 4, "食指指尖", "l"),
-              (tr[0] + 26, tr[1] - 4, "无名指指尖", "r")], LEFT_COL, RIGHT_COL, gap=40)
+    g.labels([(ti[0] - 26, ti[1] - 4, "食指指尖", "l"), (tr[0] + 26, tr[1] - 4, "无名指指尖", "r")],
+             LEFT_COL, RIGHT_COL, gap=40)
+    g.text(tm[0], tm[1] - 16, "中指：五指的标尺", anchor="middle")
     page(49, g)
 
     g = Svg()
@@ -1345,7 +1348,9 @@ def item12():
     screen(g, X + 100, Y + 130, 80)
     sofa(g, X + 4, Y + 60, 36, 100, back="w")
     g.labels([(X + 140, Y + 4, "窗户", "r"), (X + 201, Y + 112, "气流绕屏风而行", "r"),
-              (X + 120, Y + 134, "玄关屏风：让气流转弯", "l"), (X + 140, Y + H, "大门", "r")], 150, 450, gap=30)
+              (X + 140, Y + H, "大门", "r")], 150, 450, gap=30)
+    # The screen's leader passes under the sofa, not across it.
+    g.leader(X + 100, Y + 130, 150, Y + 204, "玄关屏风：让气流转弯", anchor="end")
     page(12, g)
 
     g = Svg()
