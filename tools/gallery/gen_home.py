@@ -1229,8 +1229,11 @@ def item9():
     g.rect(X + 200, Y + 10, 90, 70, fill=WATER, stroke=RED, width=1, dash="4,3", opacity=0.5)
     toilet(g, X + 245, Y + 20)
     g.cross_mark(X + 270, Y + 60, r=8)
-    g.labels([(X + 146, Y + 60, "承重墙：不可拆改", "r"), (X + 20, Y + H + 20, "阳台并入：做好防水保温", "l"),
-              (X + 290, Y + 45, "卫生间乱挪：不宜", "r"), (X + 55, Y + 55, "卧室", "l")], 140, 465, gap=30)
+    # The wall is pointed at below the bathroom, so its leader crosses the
+    # floor only; the balcony's label stands to its right, inside the page.
+    g.labels([(X + 146, Y + 104, "承重墙：不可拆改", "r"), (X + 290, Y + 45, "卫生间乱挪：不宜", "r"),
+              (X + 55, Y + 55, "卧室", "l")], 140, 465, gap=30)
+    g.leader(X + 110, Y + H + 20, X + 164, Y + H + 25, "阳台并入：做好防水保温")
     page(9, g)
 
 
