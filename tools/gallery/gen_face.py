@@ -201,8 +201,10 @@ def p():
     out += lab(fc, (-12, -16), "l", 60, "眉头", gap=30)
     out += lab(fc, (-28, -20), "l", 100, "眉腰", gap=30)
     out += lab(fc, (-44, -19), "l", 140, "眉尾", gap=30)
-    out += lab(fc, "印堂", "r", 50, "印堂（两眉之间）", gap=30)
-    out += lab(fc, (28, -12), "r", 110, "眉眼之间（田宅宫）", gap=30)
+    # Both leaders keep clear of the brow: one comes down steeply onto the
+    # space between the brows, the other runs level under the brow's tail.
+    out += lab(fc, "印堂", "r", 34, "印堂（两眉之间）", gap=30)
+    out += lab(fc, (28, -12), "r", 132, "眉眼之间（田宅宫）", gap=30)
     return out
 
 
