@@ -218,9 +218,9 @@ def half_width(shape, y):
     return 0
 
 
-# ---------------------------------------------------------------- features
-# Each feature is drawn for the person's right side at positive x and
-# mirrored for the other; shapes are in the face's local frame.
+# ---------------------------------------------------------------- the face
+# Each feature is drawn at positive x (the viewer's right, the person's own
+# left) and mirrored for the other side; shapes are in the face's local frame.
 
 def brow_half(kind):
     """Polygon of one eyebrow (x from inner to outer end) around y=-24."""
@@ -491,7 +491,6 @@ def group(cx, cy, s, body, ox=0, oy=0):
     """Place drawing `body` made around local (ox, oy) at page (cx, cy), scaled.
 
     Stroke widths are thinned so enlarged drawings keep a fine line."""
-    import re
     if s > 1.6:
         body = re.sub(r'stroke-width="([\d.]+)"',
                       lambda m: 'stroke-width="%s"' % f(float(m[1]) * 1.6 / s), body)
