@@ -3,9 +3,11 @@
 picture and the `gallery` table that names it.
 
     gen_gallery.py OUT
+    gen_gallery.py --check
 
 writes OUT/MokFile/gallery.tsv and OUT/gallery/<item>-<page>.svg (OUT laid
-out like data/, for the content builder's --extra folder).  The pictures
+out like data/, for the content builder's --extra folder).  --check draws
+everything without writing it and fails when a label leaves its picture.  The pictures
 are drawn by gen_face.py (face, mole and marriage-line items) and
 gen_home.py (home feng-shui and palm items) with the shared kit svgkit.py;
 the page texts stand in pages.tsv.  A page without a text, or a text
@@ -41,18 +43,22 @@ def read_texts(path):
     return texts
 
 
-def check_bounds(name, body):
-    """Warn when a label's estimated extent leaves the 600x280 picture."""
+def labels_out_of_bounds(body):
+    """The labels whose estimated extent leaves the 600x280 picture."""
+    out = []
     for m in re.finditer(r'<text x="([-\d.]+)" y="([-\d.]+)"[^>]*font-size="(\d+)"[^>]*'
                          r'text-anchor="(\w+)"[^>]*>([^<]*)<', body):
         x, y, size, anchor, s = float(m[1]), float(m[2]), int(m[3]), m[4], m[5]
         w = sum(size if ord(c) > 127 else size * 0.55 for c in s)
         x0 = {"start": x, "end": x - w, "middle": x - w / 2}[anchor]
         if x0 < 2 or x0 + w > 598 or y - size < 0 or y > 279:
-            print("%s: label out of bounds: %s" % (name, s), file=sys.stderr)
+            out.append(s)
+    return out
 
 
-def main(out):
+def draw():
+    """Every page: {(item, page): (SVG document, text)}; stops on a page
+    without a text or a text without a page."""
     texts = read_texts(os.path.join(HERE, "pages.tsv"))
     pictures = {(item, n): doc for item, n, doc in gen_home.pictures() + gen_face.pictures()}
     missing = sorted(set(pictures) - set(texts))
@@ -61,17 +67,31 @@ def main(out):
         sys.exit("gallery pages without a text: %s; texts without a picture: %s"
                  % (" ".join("%d-%d" % k for k in missing) or "none",
                     " ".join("%d-%d" % k for k in unused) or "none"))
+    return {k: (pictures[k], texts[k]) for k in pictures}
+
+
+def check():
+    bad = ["%d-%d: %s" % (*k, s) for k, (doc, _) in sorted(draw().items()) for s in labels_out_of_bounds(doc)]
+    for b in bad:
+        print("label out of bounds: " + b, file=sys.stderr)
+    return 1 if bad else 0
+
+
+def main(out):
+    pages = draw()
     svg_dir = os.path.join(out, "gallery")
     # Pictures of pages that no longer exist must not linger.
     shutil.rmtree(svg_dir, ignore_errors=True)
     os.makedirs(svg_dir)
     rows = []
-    for (item, n) in sorted(pictures):
+    for (item, n) in sorted(pages):
         name = "%d-%d" % (item, n)
-        check_bounds(name, pictures[(item, n)])
+        doc, text = pages[(item, n)]
+        for s in labels_out_of_bounds(doc):
+            print("%s: label out of bounds: %s" % (name, s), file=sys.stderr)
         with open(os.path.join(svg_dir, name + ".svg"), "w", encoding="utf-8") as fh:
-            fh.write(pictures[(item, n)])
-        rows.append("%d\t%d\tgallery/%s.svg\t%s" % (item, n, name, texts[(item, n)]))
+            fh.write(doc)
+        rows.append("%d\t%d\tgallery/%s.svg\t%s" % (item, n, name, text))
     table = os.path.join(out, "MokFile", "gallery.tsv")
     os.makedirs(os.path.dirname(table), exist_ok=True)
     with open(table + ".tmp", "w", encoding="utf-8") as fh:
@@ -83,5 +103,7 @@ def main(out):
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
-        sys.exit("usage: gen_gallery.py OUT")
+        sys.exit("usage: gen_gallery.py OUT | --check")
+    if sys.argv[1] == "--check":
+        sys.exit(check())
     main(sys.argv[1])
