@@ -3,28 +3,95 @@
 picture and the `gallery` table that names it.
 
     gen_gallery.py OUT
+    gen_gallery.py --check
 
 writes OUT/MokFile/gallery.tsv and OUT/gallery/<item>-<page>.svg (OUT laid
-out like data/, for the content builder's --extra folder). The pictures and
-texts live in gen_face.py (face, mole and marriage-line items) and
-gen_home.py (home feng-shui and palm items); facelib.py draws the faces.
+out like data/, for the content builder's --extra folder).  --check draws
+everything without writing it and fails when a label leaves its picture.  The pictures
+are drawn by gen_face.py (face, mole and marriage-line items) and
+gen_home.py (home feng-shui and palm items) with the shared kit svgkit.py;
+the page texts stand in pages.tsv.  A page without a text, or a text
+without a picture, stops the build.
 """
 
 import os
+import re
 import shutil
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 import gen_face  # noqa: E402
 import gen_home  # noqa: E402
 
 
+def read_texts(path):
+    """pages.tsv -> {(item, page): text}; '#' lines are comments."""
+    texts = {}
+    with open(path, encoding="utf-8") as fh:
+        lines = [ln.rstrip("\n") for ln in fh if not ln.startswith("#")]
+    if not lines or lines[0] != "item\tpage\ttext":
+        sys.exit("%s: the first row must be the header item<TAB>page<TAB>text" % path)
+    for no, ln in enumerate(lines[1:], 2):
+        cols = ln.split("\t")
+        if len(cols) != 3 or not cols[0].isdigit() or not cols[1].isdigit() or not cols[2].strip():
+            sys.exit("%s: row %d is not item<TAB>page<TAB>text" % (path, no))
+        key = (int(cols[0]), int(cols[1]))
+        if key in texts:
+            sys.exit("%s: page %d-%d has two texts" % (path, *key))
+        texts[key] = cols[2].strip()
+    return texts
+
+
+def labels_out_of_bounds(body):
+    """The labels whose estimated extent leaves the 600x280 picture."""
+    out = []
+    for m in re.finditer(r'<text x="([-\d.]+)" y="([-\d.]+)"[^>]*font-size="(\d+)"[^>]*'
+                         r'text-anchor="(\w+)"[^>]*>([^<]*)<', body):
+        x, y, size, anchor, s = float(m[1]), float(m[2]), int(m[3]), m[4], m[5]
+        w = sum(size if ord(c) > 127 else size * 0.55 for c in s)
+        x0 = {"start": x, "end": x - w, "middle": x - w / 2}[anchor]
+        if x0 < 2 or x0 + w > 598 or y - size < 0 or y > 279:
+            out.append(s)
+    return out
+
+
+def draw():
+    """Every page: {(item, page): (SVG document, text)}; stops on a page
+    without a text or a text without a page."""
+    texts = read_texts(os.path.join(HERE, "pages.tsv"))
+    pictures = {(item, n): doc for item, n, doc in gen_home.pictures() + gen_face.pictures()}
+    missing = sorted(set(pictures) - set(texts))
+    unused = sorted(set(texts) - set(pictures))
+    if missing or unused:
+        sys.exit("gallery pages without a text: %s; texts without a picture: %s"
+                 % (" ".join("%d-%d" % k for k in missing) or "none",
+                    " ".join("%d-%d" % k for k in unused) or "none"))
+    return {k: (pictures[k], texts[k]) for k in pictures}
+
+
+def check():
+    bad = ["%d-%d: %s" % (*k, s) for k, (doc, _) in sorted(draw().items()) for s in labels_out_of_bounds(doc)]
+    for b in bad:
+        print("label out of bounds: " + b, file=sys.stderr)
+    return 1 if bad else 0
+
+
 def main(out):
+    pages = draw()
     svg_dir = os.path.join(out, "gallery")
     # Pictures of pages that no longer exist must not linger.
     shutil.rmtree(svg_dir, ignore_errors=True)
-    rows = gen_home.main(svg_dir) + gen_face.main(svg_dir)
-    rows.sort(key=lambda r: tuple(int(x) for x in r.split("\t")[:2]))
+    os.makedirs(svg_dir)
+    rows = []
+    for (item, n) in sorted(pages):
+        name = "%d-%d" % (item, n)
+        doc, text = pages[(item, n)]
+        for s in labels_out_of_bounds(doc):
+            print("%s: label out of bounds: %s" % (name, s), file=sys.stderr)
+        with open(os.path.join(svg_dir, name + ".svg"), "w", encoding="utf-8") as fh:
+            fh.write(doc)
+        rows.append("%d\t%d\tgallery/%s.svg\t%s" % (item, n, name, text))
     table = os.path.join(out, "MokFile", "gallery.tsv")
     os.makedirs(os.path.dirname(table), exist_ok=True)
     with open(table + ".tmp", "w", encoding="utf-8") as fh:
@@ -36,5 +103,7 @@ def main(out):
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
-        sys.exit("usage: gen_gallery.py OUT")
+        sys.exit("usage: gen_gallery.py OUT | --check")
+    if sys.argv[1] == "--check":
+        sys.exit(check())
     main(sys.argv[1])

@@ -1,427 +1,21 @@
 #!/usr/bin/env python3
-"""Gallery diagrams for the home feng-shui and palm-reading items.
+"""The pictures of the home feng-shui and palm-reading gallery items.
 
-Every page of these gallery items is one 600x280 SVG diagram plus one text.
-The drawing helpers below (hand, palm lines, room walls, doors, windows,
-furniture, compass, leader labels) keep the pictures in one style.
-tools/gallery/gen_gallery.py writes the pictures and the table rows for the
-build; run alone, the script writes the pictures into the folder it is given
-and prints the rows.
-
-The SVG stays inside what Qt SVG (Tiny 1.2) renders: basic shapes, paths and
-text, no markers, filters, CSS classes or external images.
+Each page is one 600x280 SVG diagram; its text stands in pages.tsv beside
+this script, and gen_gallery.py puts the two together for the build.  The
+helpers here draw what only these pictures need (room walls, doors,
+windows, furniture in top view, the compass); the hand, the leader labels
+and the palette come from svgkit.py, which the face pictures share.
 """
 
 import math
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SVG_DIR = os.path.join(HERE, "svg")
-
-INK = "#333333"
-RED = "#8b1a1a"
-SKIN = "#f7e6d4"
-SKIN_DARK = "#e9cdb2"
-FLOOR = "#fbf7ef"
-WOOD = "#e6d6bd"
-CLOTH = "#dfe6ee"
-GREEN = "#9fc39a"
-WATER = "#bcd8ea"
-PINK = "#f4d3d3"
-GOLD = "#f0d98c"
-FONT = "Noto Sans CJK SC"
-
-
-def f(v):
-    """Format a coordinate compactly."""
-    return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-class Svg:
-    """Collects the elements of one 600x280 picture."""
-
-    W, H = 600, 280
-
-    def __init__(self):
-        self.parts = []
-
-    def add(self, s):
-        self.parts.append(s)
-
-    # --- primitives -------------------------------------------------------
-    def line(self, x1, y1, x2, y2, stroke=INK, width=1.5, dash=None):
-        d = ' stroke-dasharray="%s"' % dash if dash else ""
-        self.add('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s"%s/>'
-                 % (f(x1), f(y1), f(x2), f(y2), stroke, f(width), d))
-
-    def path(self, d, stroke=INK, width=1.5, fill="none", dash=None, opacity=None):
-        extra = ' stroke-dasharray="%s"' % dash if dash else ""
-        if opacity is not None:
-            extra += ' fill-opacity="%s"' % f(opacity)
-        self.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
-                 'stroke-linecap="round"%s/>' % (d, fill, stroke, f(width), extra))
-
-    def poly(self, pts, stroke=INK, width=1.5, fill="none", closed=True, opacity=None):
-        tag = "polygon" if closed else "polyline"
-        extra = ' fill-opacity="%s"' % f(opacity) if opacity is not None else ""
-        self.add('<%s points="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"%s/>'
-                 % (tag, " ".join("%s,%s" % (f(x), f(y)) for x, y in pts), fill, stroke, f(width), extra))
-
-    def rect(self, x, y, w, h, fill="none", stroke=INK, width=1.5, rx=0, dash=None, opacity=None):
-        extra = ' rx="%s"' % f(rx) if rx else ""
-        if dash:
-            extra += ' stroke-dasharray="%s"' % dash
-        if opacity is not None:
-            extra += ' fill-opacity="%s"' % f(opacity)
-        self.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" stroke="%s" stroke-width="%s"%s/>'
-                 % (f(x), f(y), f(w), f(h), fill, stroke, f(width), extra))
-
-    def circle(self, x, y, r, fill="none", stroke=INK, width=1.5, dash=None, opacity=None):
-        extra = ' stroke-dasharray="%s"' % dash if dash else ""
-        if opacity is not None:
-            extra += ' fill-opacity="%s"' % f(opacity)
-        self.add('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s"%s/>'
-                 % (f(x), f(y), f(r), fill, stroke, f(width), extra))
-
-    def ellipse(self, x, y, rx, ry, fill="none", stroke=INK, width=1.5, dash=None, opacity=None):
-        extra = ' stroke-dasharray="%s"' % dash if dash else ""
-        if opacity is not None:
-            extra += ' fill-opacity="%s"' % f(opacity)
-        self.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="%s"%s/>'
-                 % (f(x), f(y), f(rx), f(ry), fill, stroke, f(width), extra))
-
-    def text(self, x, y, s, size=14, fill=RED, anchor="start", weight="normal"):
-        w = ' font-weight="bold"' if weight == "bold" else ""
-        self.add('<text x="%s" y="%s" font-family="%s" font-size="%d" fill="%s" text-anchor="%s"%s>%s</text>'
-                 % (f(x), f(y), FONT, size, fill, anchor, w, s))
-
-    # --- arrows and labels -------------------------------------------------
-    def arrowhead(self, x, y, ang, size=8, fill=RED):
-        """Small filled triangle with its tip at (x, y) pointing along ang (radians)."""
-        a1, a2 = ang + math.radians(152), ang - math.radians(152)
-        self.poly([(x, y), (x + size * math.cos(a1), y + size * math.sin(a1)),
-                   (x + size * math.cos(a2), y + size * math.sin(a2))], stroke=fill, width=1, fill=fill)
-
-    def arrow(self, x1, y1, x2, y2, color=RED, width=1.8, dash=None):
-        ang = math.atan2(y2 - y1, x2 - x1)
-        self.line(x1, y1, x2 - 5 * math.cos(ang), y2 - 5 * math.sin(ang), stroke=color, width=width, dash=dash)
-        self.arrowhead(x2, y2, ang, fill=color)
-
-    def curved_arrow(self, x1, y1, cx, cy, x2, y2, color=RED, width=1.8):
-        self.path("M%s,%s Q%s,%s %s,%s" % (f(x1), f(y1), f(cx), f(cy), f(x2), f(y2)), stroke=color, width=width)
-        self.arrowhead(x2, y2, math.atan2(y2 - cy, x2 - cx), fill=color)
-
-    def leader(self, tx, ty, lx, ly, s, anchor="start", size=14, color=RED):
-        """A dot at the target (tx, ty), a thin line to the label, the label at (lx, ly)."""
-        self.circle(tx, ty, 2.6, fill=color, stroke=color, width=1)
-        ex = lx - 3 if anchor == "start" else lx + 3
-        if anchor == "middle":
-            ex = lx
-            self.line(tx, ty, ex, ly - size - 1 if ly > ty else ly + 5, stroke=color, width=1)
-        else:
-            self.line(tx, ty, ex, ly - size * 0.35, stroke=color, width=1)
-        self.text(lx, ly, s, size=size, fill=color, anchor=anchor)
-
-    def labels(self, items, left_x, right_x, top=20, bottom=272, gap=21, split=None):
-        """Lay out leader labels in a left and a right column.
-
-        items: (target_x, target_y, text[, side]) where side is "l" or "r";
-        without a side the target's x decides. Labels keep their target's
-        height where they can and are pushed apart to at least `gap` pixels.
-        """
-        if split is None:
-            split = (left_x + right_x) / 2
-        cols = {"l": [], "r": []}
-        for it in items:
-            side = it[3] if len(it) > 3 else ("l" if it[0] < split else "r")
-            cols[side].append(it)
-        for side, col in cols.items():
-            col.sort(key=lambda it: it[1])
-            ys = []
-            for it in col:
-                y = max(it[1] + 5, top + 10)
-                if ys and y < ys[-1] + gap:
-                    y = ys[-1] + gap
-                ys.append(y)
-            over = ys[-1] - bottom if ys else 0
-            if over > 0:  # shift the column up, keeping the spacing
-                ys = [y - over for y in ys]
-                for i in range(len(ys) - 2, -1, -1):
-                    ys[i] = min(ys[i], ys[i + 1] - gap)
-            for it, y in zip(col, ys):
-                if side == "l":
-                    self.leader(it[0], it[1], left_x, y, it[2], anchor="end")
-                else:
-                    self.leader(it[0], it[1], right_x, y, it[2], anchor="start")
-
-    def mark(self, x, y, r=13, color=RED):
-        """Dashed ring around a spot the text talks about."""
-        self.circle(x, y, r, stroke=color, width=1.6, dash="4,3")
-
-    def star(self, x, y, r=8, color=RED):
-        pts = []
-        for i in range(10):
-            rr = r if i % 2 == 0 else r * 0.45
-            a = -math.pi / 2 + i * math.pi / 5
-            pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
-        self.poly(pts, stroke=color, width=1, fill=color)
-
-    def cross_mark(self, x, y, r=7, color=RED):
-        self.line(x - r, y - r, x + r, y + r, stroke=color, width=2.2)
-        self.line(x - r, y + r, x + r, y - r, stroke=color, width=2.2)
-
-    def check_mark(self, x, y, r=7, color="#3d7a3d"):
-        self.poly([(x - r, y), (x - r * 0.3, y + r * 0.7), (x + r, y - r * 0.8)], stroke=color, width=2.4,
-                  closed=False)
-
-    def compass(self, x, y, r=20):
-        """Compass rose, north up, with the four Chinese direction names."""
-        self.circle(x, y, r, fill="#ffffff", stroke=INK, width=1)
-        self.poly([(x, y - r + 2), (x - 5, y), (x, y - 3), (x + 5, y)], stroke=RED, width=1, fill=RED)
-        self.poly([(x, y + r - 2), (x - 5, y), (x, y + 3), (x + 5, y)], stroke=INK, width=1, fill="#ffffff")
-        self.line(x - r + 3, y, x + r - 3, y, stroke=INK, width=1)
-        self.text(x, y - r - 4, "北", size=13, fill=RED, anchor="middle")
-        self.text(x, y + r + 14, "南", size=13, fill=INK, anchor="middle")
-        self.text(x + r + 3, y + 5, "东", size=13, fill=INK)
-        self.text(x - r - 3, y + 5, "西", size=13, fill=INK, anchor="end")
-
-    def caption(self, x, y, s, size=14, anchor="middle", color=INK):
-        self.text(x, y, s, size=size, fill=color, anchor=anchor)
-
-    def render(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 280" width="600" height="280">\n'
-                '<rect x="0" y="0" width="600" height="280" fill="#fffdf8" stroke="none"/>\n'
-                + "\n".join(self.parts) + "\n</svg>\n")
-
-
-# ---------------------------------------------------------------------------
-# The hand
-# ---------------------------------------------------------------------------
-
-class Hand:
-    """A right hand seen palm up, thumb on the viewer's left.
-
-    Local units: the palm's top edge runs at y=0 from x=-65 to x=65, the
-    wrist at y=130. `at` maps local points into the picture.
-    """
-
-    # finger base (local), length, width, lean in degrees (right = positive)
-    FINGERS = {
-        "index": ((-43, 14), 84, 30, -6),
-        "middle": ((-13, 10), 96, 31, -1),
-        "ring": ((17, 12), 88, 30, 4),
-        "little": ((46, 20), 68, 26, 11),
-    }
-
-    def __init__(self, svg, cx=300, top=95, s=1.0, palm_w=1.0, palm_h=1.0, finger=1.0, tip="round",
-                 knots=False, thumb=1.0, fill=SKIN, mirror=False):
-        self.g, self.cx, self.top, self.s = svg, cx, top, s
-        self.sx = -1 if mirror else 1
-        self.pw, self.ph, self.fl, self.tip, self.knots = palm_w, palm_h, finger, tip, knots
-        self.thumb_len, self.fill = thumb, fill
-
-    def at(self, x, y):
-        return (self.cx + self.sx * x * self.s * self.pw, self.top + y * self.s * self.ph)
-
-    def pt(self, x, y):
-        return "%s,%s" % tuple(f(v) for v in self.at(x, y))
-
-    def _finger_path(self, base, length, width, lean, tip, knots, joints=(0.42, 0.71)):
-        """Outline of one finger from its base (inside the palm) to its tip."""
-        s = self.s
-        bx, by = self.at(*base)
-        a = math.radians(lean)
-        ux, uy = self.sx * math.sin(a), -math.cos(a)          # along the finger
-        vx, vy = self.sx * math.cos(a), self.sx * math.sin(a)  # across, to the right
-        L, hw = length * s * self.fl, width * s * min(self.pw, 1.15) / 2
-        profile = [(0.0, 1.0), (0.42, 0.94), (0.71, 0.88), (0.9, 0.84)]
-        if tip == "spatula":
-            profile = [(0.0, 1.0), (0.42, 0.9), (0.71, 0.86), (0.9, 1.02)]
-        elif tip == "point":
-            profile = [(0.0, 1.0), (0.42, 0.9), (0.71, 0.74), (0.9, 0.56)]
-        elif tip == "square":
-            profile = [(0.0, 1.0), (0.42, 0.97), (0.71, 0.95), (0.93, 0.95)]
-        if knots:  # knuckles bulge at the two joints
-            profile = [(0.0, 1.0), (0.30, 0.86), (0.42, 1.02), (0.56, 0.84), (0.71, 0.96), (0.82, 0.8), (0.9, 0.82)]
-
-        def P(t, side):
-            w = hw * side
-            for i in range(len(profile) - 1):
-                if profile[i][0] <= t <= profile[i + 1][0]:
-                    t0, w0 = profile[i]
-                    t1, w1 = profile[i + 1]
-                    w *= w0 + (w1 - w0) * (t - t0) / (t1 - t0)
-                    break
-            else:
-                w *= profile[-1][1]
-            return (bx + ux * L * t + vx * w, by + uy * L * t + vy * w)
-
-        ts = [p[0] for p in profile]
-        left = [P(t, -1) for t in ts]
-        right = [P(t, 1) for t in reversed(ts)]
-        tipw = hw * profile[-1][1]
-        t_end = ts[-1]
-        cxp, cyp = bx + ux * L * t_end, by + uy * L * t_end
-        if tip == "square":
-            ctrl = 0.85
-        elif tip == "point":
-            ctrl = 2.0
-        else:
-            ctrl = 1.35
-        # tip cap: two quadratic curves over the top
-        topx, topy = cxp + ux * tipw * (0.9 if tip == "square" else 1.0) * (1.4 if tip == "point" else 1.0), \
-            cyp + uy * tipw * (0.9 if tip == "square" else 1.0) * (1.4 if tip == "point" else 1.0)
-        l_end, r_start = left[-1], right[0]
-        c1 = (l_end[0] + ux * tipw * ctrl * 0.75, l_end[1] + uy * tipw * ctrl * 0.75)
-        c2 = (r_start[0] + ux * tipw * ctrl * 0.75, r_start[1] + uy * tipw * ctrl * 0.75)
-        d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in left)
-        d += " Q%s,%s %s,%s" % (f(c1[0]), f(c1[1]), f(topx), f(topy))
-        d += " Q%s,%s %s,%s" % (f(c2[0]), f(c2[1]), f(r_start[0]), f(r_start[1]))
-        d += " L" + " L".join("%s,%s" % (f(x), f(y)) for x, y in right[1:]) + " Z"
-        creases = []
-        for j in joints:
-            p1, p2 = P(j, -0.8), P(j, 0.8)
-            creases.append((p1, p2))
-        return d, creases, (cxp + ux * tipw * 0.3, cyp + uy * tipw * 0.3), (bx, by, ux, uy, L)
-
-    def finger_point(self, name, t):
-        """A point on a finger's centre line, t=0 at its base, 1 at the tip."""
-        base, length, width, lean = self.FINGERS[name]
-        bx, by = self.at(*base)
-        a = math.radians(lean)
-        L = length * self.s * self.fl
-        return (bx + self.sx * math.sin(a) * L * t, by - math.cos(a) * L * t)
-
-    def thumb_point(self, t):
-        """A point on the thumb's centre line, t=0 at its root, 1 at the tip."""
-        x, y = -72 + (-102 + 72) * t, 80 + (-24 - 80) * t
-        if y < 60:
-            x, y = -58 + (x + 58) * self.thumb_len, 60 + (y - 60) * self.thumb_len
-        return self.at(x, y)
-
-    def draw(self):
-        g = self.g
-        # wrist
-        g.path("M%s L%s L%s L%s Z" % (self.pt(-46, 120), self.pt(-44, 165), self.pt(50, 165), self.pt(54, 120)),
-               fill=self.fill, stroke="none")
-        g.path("M%s L%s M%s L%s" % (self.pt(-46, 125), self.pt(-44, 165), self.pt(54, 125), self.pt(50, 165)),
-               width=1.6)
-        # thumb: its own outline, from the web beside the index finger round
-        # the tip and back down the ball of the thumb to the wrist
-        k = self.thumb_len
-
-        def T(x, y):  # stretch the free part of the thumb away from its root
-            return self.pt(-58 + (x + 58) * k, 60 + (y - 60) * k) if y < 60 else self.pt(x, y)
-        g.path("M%s C%s %s %s Q%s %s C%s %s %s C%s %s %s Z" % (
-            self.pt(-52, 44), T(-66, 26), T(-80, 10), T(-88, -10),
-            T(-96, -36), T(-114, -18),
-            T(-122, 0), T(-118, 30), T(-104, 50),
-            self.pt(-90, 72), self.pt(-70, 100), self.pt(-54, 122)), fill=self.fill, width=1.6)
-        g.path("M%s Q%s %s" % (T(-82, 6), T(-98, 18), T(-117, 14)), stroke="#8a6f5a", width=1)
-        # fingers
-        for name, (base, length, width, lean) in self.FINGERS.items():
-            d, creases, _, _ = self._finger_path(base, length, width, lean, self.tip, self.knots)
-            g.path(d, fill=self.fill, width=1.6)
-            for (p1, p2) in creases:
-                g.line(p1[0], p1[1], p2[0], p2[1], stroke="#8a6f5a", width=1)
-        # palm: fill first, then the outline without the stretch the thumb covers
-        outline = ("M%s C%s %s %s Q%s %s C%s %s %s L%s C%s %s %s" % (
-            self.pt(-58, 34),
-            self.pt(-64, 22), self.pt(-62, 8), self.pt(-52, 4),
-            self.pt(0, -6), self.pt(64, 8),
-            self.pt(72, 50), self.pt(74, 95), self.pt(56, 128),
-            self.pt(-40, 130),
-            self.pt(-48, 129), self.pt(-52, 126), self.pt(-54, 122)))
-        g.path(outline + " C%s %s %s Z" % (self.pt(-50, 90), self.pt(-56, 60), self.pt(-58, 34)),
-               fill=self.fill, stroke="none")
-        g.path(outline, width=1.6)
-
-    # --- palm lines ---------------------------------------------------------
-    LINES = {
-        "life": ((-58, 36), (-20, 52), (-26, 104), (-30, 128)),
-        "head": ((-58, 36), (-22, 44), (16, 54), (50, 76)),
-        "heart": ((66, 30), (40, 24), (2, 24), (-32, 6)),
-        "fate": ((4, 128), (2, 92), (-6, 50), (-11, 6)),
-        "sun": ((26, 84), (26, 64), (24, 40), (22, 10)),
-        "health": ((36, 124), (46, 96), (54, 64), (58, 34)),
-    }
-
-    def bez(self, name, t):
-        p0, p1, p2, p3 = [self.at(*p) for p in self.LINES[name]]
-        m = 1 - t
-        return (m ** 3 * p0[0] + 3 * m * m * t * p1[0] + 3 * m * t * t * p2[0] + t ** 3 * p3[0],
-                m ** 3 * p0[1] + 3 * m * m * t * p1[1] + 3 * m * t * t * p2[1] + t ** 3 * p3[1])
-
-    def line_path(self, name, pts=None):
-        p0, p1, p2, p3 = pts or self.LINES[name]
-        return "M%s C%s %s %s" % (self.pt(*p0), self.pt(*p1), self.pt(*p2), self.pt(*p3))
-
-    def palm_line(self, name, color="#8a5a48", width=2.2, pts=None, dash=None):
-        self.g.path(self.line_path(name, pts), stroke=color, width=width, dash=dash)
-
-    def marriage(self, ys=(17,), color="#8a5a48", width=2.0, fork=False, slope=0):
-        for y in ys:
-            x1, y1 = self.at(69, y)
-            x2, y2 = self.at(48, y + slope)
-            self.g.line(x1, y1, x2, y2, stroke=color, width=width)
-            if fork:
-                self.g.line(x2, y2, x2 - 7 * self.s, y2 - 5 * self.s, stroke=color, width=width * 0.8)
-                self.g.line(x2, y2, x2 - 7 * self.s, y2 + 5 * self.s, stroke=color, width=width * 0.8)
-
-    def bracelets(self, n=2, color="#8a5a48"):
-        for i in range(n):
-            y = 136 + i * 8
-            self.g.path("M%s Q%s %s" % (self.pt(-44, y), self.pt(4, y + 4), self.pt(51, y)), stroke=color, width=1.5)
-
-    def main_lines(self, hi=(), extra=()):
-        """The three main lines, and any of fate/sun/health in extra; names in hi in red."""
-        for name in ("life", "head", "heart") + tuple(extra):
-            if name in hi:
-                self.palm_line(name, color=RED, width=3)
-            else:
-                self.palm_line(name)
-
-    MOUNTS = {
-        "jupiter": (-42, 22), "saturn": (-12, 18), "sun": (18, 20), "mercury": (47, 28),
-        "mars1": (-46, 52), "venus": (-40, 94), "plain": (2, 66), "mars2": (56, 60), "moon": (44, 104),
-    }
-
-    def mount(self, name, rx=15, ry=11, color=PINK, opacity=0.75):
-        x, y = self.at(*self.MOUNTS[name])
-        self.g.ellipse(x, y, rx * self.s * self.pw, ry * self.s * self.ph, fill=color, stroke=RED, width=1,
-                       dash="3,2", opacity=opacity)
-        return (x, y)
-
-    def m(self, name):
-        return self.at(*self.MOUNTS[name])
-
-
-def palm_star(g, x, y, r=7, color=RED):
-    for a in range(0, 180, 45):
-        t = math.radians(a)
-        g.line(x - r * math.cos(t), y - r * math.sin(t), x + r * math.cos(t), y + r * math.sin(t),
-               stroke=color, width=1.6)
-
-
-def palm_cross(g, x, y, r=7, color=RED):
-    g.line(x - r, y - r * 0.6, x + r, y + r * 0.6, stroke=color, width=1.8)
-    g.line(x - r * 0.6, y + r, x + r * 0.6, y - r, stroke=color, width=1.8)
-
-
-def palm_island(g, x, y, ang=90, color=RED):
-    g.ellipse(x, y, 4, 8, stroke=color, width=1.6) if ang == 90 else g.ellipse(x, y, 8, 4, stroke=color, width=1.6)
-
-
-def palm_triangle(g, x, y, r=8, color=RED):
-    g.poly([(x, y - r), (x - r, y + r * 0.7), (x + r, y + r * 0.6)], stroke=color, width=1.6)
-
-
-def palm_grid(g, x, y, r=12, color=RED):
-    for k in (-0.5, 0, 0.5):
-        g.line(x - r, y + k * r, x + r, y + k * r - 3, stroke=color, width=1.2)
-        g.line(x + k * r, y - r, x + k * r + 3, y + r, stroke=color, width=1.2)
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import (CLOTH, FLOOR, GOLD, GREEN, INK, LEFT_COL, PINK, RED, RIGHT_COL,  # noqa: E402
+                    WATER, WOOD, Hand, Svg, f, palm_cross, palm_grid, palm_island, palm_star,
+                    palm_triangle, std_hand)
 
 # ---------------------------------------------------------------------------
 # Rooms in top view
@@ -688,24 +282,13 @@ def hatch_zone(g, x, y, w, h, color=PINK, opacity=0.6):
 # Pages
 # ---------------------------------------------------------------------------
 
-PAGES = []   # (item, page, svg text, content)
+PAGES = []   # (item, page, SVG document) in the order drawn
 
 
-def page(item, g, text):
+def page(item, g):
+    """Registers the picture g as the next page of the item."""
     n = sum(1 for p in PAGES if p[0] == item) + 1
-    PAGES.append((item, n, g.render(), text.strip()))
-
-
-def write_all(svg_dir):
-    """Writes every page's picture into svg_dir; returns the table rows."""
-    os.makedirs(svg_dir, exist_ok=True)
-    rows = []
-    for item, n, svg, text in sorted(PAGES, key=lambda p: (p[0], p[1])):
-        with open(os.path.join(svg_dir, "%d-%d.svg" % (item, n)), "w", encoding="utf-8") as fh:
-            fh.write(svg)
-        content = text.replace("\t", " ").replace("\r", "").replace("\n", "\\n")
-        rows.append("%d\t%d\tgallery/%d-%d.svg\t%s" % (item, n, item, n, content))
-    return rows
+    PAGES.append((item, n, g.render()))
 
 
 ITEMS = {}
@@ -725,18 +308,6 @@ def item(n):
 
 # --- palm reading ------------------------------------------------------------
 
-def std_hand(g, **kw):
-    """The hand in its usual place: centred, labels in columns at both sides."""
-    kw.setdefault("cx", 300)
-    kw.setdefault("top", 95)
-    h = Hand(g, **kw)
-    h.draw()
-    return h
-
-
-LEFT_COL, RIGHT_COL = 168, 400
-
-
 @item(48)
 def item48():
     g = Svg()
@@ -744,8 +315,7 @@ def item48():
     h.main_lines(hi=("life", "head", "heart"))
     g.labels([(*h.bez("heart", 0.25), "感情线（天纹）"), (*h.bez("head", 0.85), "智慧线（人纹）"),
               (*h.bez("life", 0.75), "生命线（地纹）")], LEFT_COL, RIGHT_COL)
-    page(48, g, """
-掌中最醒目的三条纹，传统上合称“三才纹”：靠近指根、横过掌面上部的是感情线，也称天纹；从拇指与食指之间斜穿掌心的是智慧线，即人纹；绕着拇指根部弯向手腕的是生命线，又叫地纹。看手相多从这三条入手，先看长短深浅，再看走向与起止。纹路会随年龄和用手习惯慢慢变化，把它当作了解自己的一面镜子就好。""")
+    page(48, g)
 
     g = Svg()
     h = std_hand(g)
@@ -755,8 +325,7 @@ def item48():
     g.labels([(*h.bez("fate", 0.3), "事业线（命运线）", "l"), (*h.bez("sun", 0.35), "太阳线"),
               (*h.bez("health", 0.45), "健康线"), (*h.at(64, 15), "婚姻线"), (*h.at(-30, 140), "手腕线", "l")],
              LEFT_COL, RIGHT_COL)
-    page(48, g, """
-三大主线之外，掌上还有几条辅助纹。从掌根向中指直上的是事业线，也叫命运线，讲的是做事的方向与定力；无名指下方的竖纹是太阳线，人们把它和名声、人缘相连；小指根外侧的短横纹叫婚姻线；由掌根斜向小指的是健康线；手腕上的横纹称手腕线。辅助线并非人人都有，缺了某一条也不必挂心。""")
+    page(48, g)
 
     g = Svg()
     h = std_hand(g)
@@ -765,20 +334,27 @@ def item48():
               (*h.finger_point("middle", 0.8), "中指（土星指）", "r"),
               (*h.finger_point("ring", 0.7), "无名指（太阳指）"), (*h.finger_point("little", 0.6), "小指（水星指）")],
              LEFT_COL, RIGHT_COL)
-    page(48, g, """
-西式手相借行星为四指命名：食指称木星指，关乎自信与主见；中指是土星指，代表责任与分寸；无名指为太阳指，与审美和表现欲相连；小指是水星指，掌管口才与交际。拇指自成一格，历来被视作意志力的象征。观察手指时，留意长短比例、是否挺直、指节是否突出，比单看某一根更能看出一个人的性情。""")
+    page(48, g)
 
     g = Svg()
     h = std_hand(g)
     h.main_lines(extra=("fate",))
-    names = [("jupiter", "木星丘", "l"), ("saturn", "土星丘", "l"), ("sun", "太阳丘", "r"), ("mercury", "水星丘", "r"),
-             ("mars1", "第一火星丘", "l"), ("venus", "金星丘", "l"), ("plain", "火星平原", "l"),
-             ("mars2", "第二火星丘", "r"), ("moon", "月丘", "r")]
-    for k, _, _ in names:
-        h.mount(k)
-    g.labels([(*h.m(k), t, sd) for k, t, sd in names], LEFT_COL, RIGHT_COL, gap=24)
-    page(48, g, """
-掌面上微微隆起的肉垫叫做“丘”，多以上方的手指命名：食指下为木星丘，中指下为土星丘，无名指下为太阳丘，小指下为水星丘。拇指根部最厚的一块是金星丘，掌根外侧与它相对的是月丘，两者之间还有第一、第二火星丘，以及掌心凹处的火星平原。各丘饱满而有弹性，一般被看作精力充沛、气色好的表现。""")
+    # The four mounts under the fingers sit side by side right under the
+    # finger roots, with the thumb beside them: a leader from any but the
+    # outermost would run through its neighbour or across the thumb. So every
+    # mount carries a number and a key at both sides names it.
+    names = [("jupiter", "木星丘", "l"), ("saturn", "土星丘", "l"), ("sun", "太阳丘", "r"),
+             ("mercury", "水星丘", "r"), ("mars1", "第一火星丘", "l"), ("plain", "火星平原", "l"),
+             ("mars2", "第二火星丘", "r"), ("venus", "金星丘", "l"), ("moon", "月丘", "r")]
+    rows = {"l": 0, "r": 0}
+    for n, (k, name, side) in enumerate(names, 1):
+        x, y = h.mount(k, rx=13, ry=10)
+        g.text(x, y + 4.5, str(n), size=13, anchor="middle", weight="bold")
+        row = rows[side]
+        rows[side] += 1
+        # The key's numbers stand under each other in both columns.
+        g.text(60 if side == "l" else RIGHT_COL + 30, 92 + 32 * row, "%d  %s" % (n, name))
+    page(48, g)
 
     g = Svg()
     # Both palms face the reader: the left hand's thumb is on the reader's
@@ -791,17 +367,21 @@ def item48():
     hr.main_lines()
     g.text(170, 272, "左手：先天的底子", anchor="middle")
     g.text(430, 272, "右手：后天的经历", anchor="middle")
-    g.leader(*hl.bez("head", 0.9), 300, 100, "两手对照着看", anchor="middle")
-    g.circle(*hr.bez("head", 0.9), 2.6, fill=RED, stroke=RED, width=1)
-    g.line(300, 104, hr.bez("head", 0.9)[0], hr.bez("head", 0.9)[1], stroke=RED, width=1)
-    page(48, g, """
-看哪只手？民间有“男左女右”的老规矩，如今更常见的说法是：非惯用手反映先天的底子，惯用手记录后天的经历与努力。图中以右利手为例，左手看天赋，右手看这些年的历练。两只手的纹路往往不尽相同，对照着看，能看出一个人怎样一步步改变了自己。左利手的人，把两只手的角色对调即可。""")
+    # A double arrow in the free space between the wrists joins the two
+    # hands; leaders to their palms would run across both thumbs.
+    g.text(300, 222, "两手对照着看", anchor="middle")
+    g.arrow(280, 236, 236, 236)
+    g.arrow(320, 236, 364, 236)
+    g.line(280, 236, 320, 236, stroke=RED, width=1.8)
+    page(48, g)
 
 
 @item(49)
 def item49():
     g = Svg()
-    h = std_hand(g)
+    # A little smaller and lower than usual, so that the middle finger's
+    # name stands above its tip instead of on a leader across two fingers.
+    h = std_hand(g, s=0.9, top=118)
     h.main_lines()
     ti = h.finger_point("index", 1.0)
     tr = h.finger_point("ring", 1.0)
@@ -810,10 +390,10 @@ def item49():
     # only, so that neither crosses the middle finger between them.
     g.line(ti[0] - 26, ti[1] - 4, ti[0] + 10, ti[1] - 4, stroke=RED, width=1.2, dash="5,3")
     g.line(tr[0] - 10, tr[1] - 4, tr[0] + 26, tr[1] - 4, stroke=RED, width=1.2, dash="5,3")
-    g.labels([(tm[0] + 4, tm[1] + 30, "中指：五指的标尺", "r"), (ti[0] - 26, ti[1] - 4, "食指指尖", "l"),
-              (tr[0] + 26, tr[1] - 4, "无名指指尖", "r")], LEFT_COL, RIGHT_COL, gap=40)
-    page(49, g, """
-五指之中以中指最长，它像一把标尺，其余手指都拿来和它比。最常被对照的是食指与无名指：食指略长，传统说法认为此人主见强、愿意带头担当；无名指略长，则偏重感受与表现，做事更凭兴趣和直觉。图中两道虚线标出两根手指指尖的高低，齐平的人通常在理性与感性之间拿捏得比较均衡。""")
+    g.labels([(ti[0] - 26, ti[1] - 4, "食指指尖", "l"), (tr[0] + 26, tr[1] - 4, "无名指指尖", "r")],
+             LEFT_COL, RIGHT_COL, gap=40)
+    g.text(tm[0], tm[1] - 16, "中指：五指的标尺", anchor="middle")
+    page(49, g)
 
     g = Svg()
     h = std_hand(g)
@@ -825,8 +405,7 @@ def item49():
     g.labels([(*h.thumb_point(1.0), "拇指尖", "l"), (ip[0] - 10, ip[1], "食指根节中段", "l"),
               (*h.finger_point("little", 1.0), "小指尖"), (rj[0] + 12, rj[1], "无名指第一节横纹")],
              LEFT_COL, RIGHT_COL, gap=26)
-    page(49, g, """
-拇指的长短，常以并拢时能够到食指哪里来衡量：指尖越过食指根节的中段，被认为意志坚定、做事有始有终；明显偏短，则容易心软、被人情左右。小指看的是与无名指的关系，指尖若能到达无名指最上一道横纹，老辈人说这样的人口才好、善于打交道。比例只是参考，手指是否灵活有力同样要紧。""")
+    page(49, g)
 
 
 @item(50)
@@ -844,8 +423,7 @@ def item50():
     g.text(75, 128, "从侧面斜照", anchor="middle")
     g.labels([(*h.finger_point("ring", 0.5), "手指放松微张"), (*h.bez("head", 0.8), "掌面摊平不绷紧"),
               (*h.at(0, 150), "手腕自然放下", "r")], LEFT_COL, RIGHT_COL, gap=30)
-    page(50, g, """
-看手相最好选在白天，靠窗借柔和的自然光，让光线从侧面斜照过来，细纹的深浅才看得清。手掌平摊，手指放松微微张开，不要用力绷紧，否则掌面会挤出多余的褶皱。刚洗过热水、刚提过重物或喝过酒，手掌的颜色和纹路都会暂时变样，歇一会儿再看更可靠。""")
+    page(50, g)
 
     g = Svg()
     h = std_hand(g)
@@ -860,8 +438,7 @@ def item50():
         g.text(40, 88 + i * 26, t)
     g.text(410, 120, "由大到小", size=15, fill=INK)
     g.text(410, 145, "由整体到细节")
-    page(50, g, """
-看手相讲究由大到小：先看整只手的形状、厚薄和手指比例，再摸一摸各处掌丘是否饱满，然后才看三条主线，最后留意辅助线和细小的纹记，图中的编号就是这个次序。若一上来就盯着某条纹下结论，很容易以偏概全。掌纹更像生活习惯和性格的写照，读出的内容拿来自省、提醒自己，比用来断言将来有意义得多。""")
+    page(50, g)
 
 
 @item(51)
@@ -873,8 +450,7 @@ def item51():
               (*h.finger_point("ring", 0.56), "第二节：理智与实务", "r"),
               (*h.finger_point("little", 0.25), "第三节（指根）：物质与本能", "r")],
              LEFT_COL, RIGHT_COL - 5, gap=40)
-    page(51, g, """
-每根手指都分三节，传统手相把它们看作三个层面：靠近指尖的第一节代表思考与精神追求，中间的第二节代表理智和处理实务的本事，连着掌心的第三节则与物质享受、本能欲望相连。哪一节显得最长最饱满，说明这个人在哪方面投入的心思最多。例如第三节格外粗厚的人，过日子讲求实惠，也多半懂得享口福。""")
+    page(51, g)
 
     g = Svg()
     h = std_hand(g)
@@ -882,8 +458,7 @@ def item51():
     h.mount("venus", rx=16, ry=20)
     g.labels([(*h.thumb_point(0.85), "拇指第一节：意志", "l"), (*h.thumb_point(0.5), "拇指第二节：判断", "l"),
               (*h.m("venus"), "拇指根（金星丘）：活力", "l")], LEFT_COL, RIGHT_COL, gap=34)
-    page(51, g, """
-拇指露在外面的只有两节，却最受看手相的人重视。指尖那一节象征意志，宽厚有力的人拿主意干脆，认准了就去做；第二节象征推理与判断，修长的人遇事喜欢先想清楚再动手。两节长度相近，说明想法和行动配合得好。再往下连着拇指根的金星丘，那里饱满红润，常被看作热情、体力充沛。""")
+    page(51, g)
 
 
 @item(52)
@@ -895,8 +470,7 @@ def item52():
     h.mount("venus", rx=16, ry=20)
     g.labels([(*h.at(66, 15), "婚姻线：一条清晰略上扬"), (*h.bez("heart", 0.95), "感情线止于食指中指间", "l"),
               (*h.m("venus"), "金星丘饱满", "l")], LEFT_COL, RIGHT_COL, gap=30)
-    page(52, g, """
-传统手相里，最被看好的婚姻线是小指下方那一条清晰、平直、末端略向上扬的横纹，寓意感情专一、彼此扶持。再看感情线，若末端落在食指与中指之间，说明待人温厚又懂分寸。拇指下的金星丘圆润饱满，则被认为重视家庭、乐于付出。幸福的家庭靠两个人一起经营，掌纹好看只是锦上添花。""")
+    page(52, g)
 
     g = Svg()
     h = std_hand(g)
@@ -908,8 +482,7 @@ def item52():
         g.line(x1, y1, x1, y1 - 9, stroke=RED, width=1.5)
     g.labels([(*h.at(57, 7), "子女线（细竖纹）", "r"), (*h.at(48, 13), "婚姻线末端上扬", "r"),
               (*h.bez("sun", 0.4), "太阳线清楚", "r")], LEFT_COL, RIGHT_COL, gap=30)
-    page(52, g, """
-婚姻线上方若生出几道细小的竖纹，民间称作子女线，被当作与儿女缘分相关的记号；婚姻线末端轻轻上扬，寓意婚后日子越过越顺。无名指下的太阳线清楚，据说家中气氛开朗、常有笑声。这些说法流传已久，图个好兆头即可，一家人和和气气，靠的还是平日里的体谅与沟通。""")
+    page(52, g)
 
 
 SHAPES = {
@@ -956,32 +529,27 @@ def item54():
         h.main_lines()
         g.text(x, 225, name, size=15, fill=INK, anchor="middle")
         g.text(x, 247, tr, size=13, anchor="middle")
-    page(54, g, """
-中国传统相法按五行把手分成五类。金形手掌方指方，骨肉匀称，主人多半讲原则、守信用；木形手瘦长，指节分明，性情清高，爱钻研学问；水形手圆润柔软，心思灵活，善解人意；火形手指尖细长，热情敏感，富于想象；土形手掌厚指短，踏实肯干，耐得住辛苦。多数人的手介于两类之间，取最接近的一类来看即可。""")
+    page(54, g)
 
     g = Svg()
     shape_pair(g, "方形手", "汤匙形手", [((-60, 100), "掌呈方形"), ("ring", "指端平齐")],
                [("middle", "指尖宽扁如匙"), ((60, 90), "掌根略宽")])
-    page(54, g, """
-左边的方形手，手掌近乎正方，指端平直，传统上叫实用型：这样的人守时、有条理，喜欢按计划把事做完，适合需要耐心与规矩的工作。右边的汤匙形手，指尖向外张开，像一把小汤匙，称为行动型，精力旺盛、闲不住，爱动手也爱冒险。两种手都勤快，区别在于一个求稳，一个求新。""")
+    page(54, g)
 
     g = Svg()
     shape_pair(g, "圆锥形手", "尖头形手", [("ring", "指尖圆润"), ((60, 90), "掌形修长适中")],
                [("middle", "指尖尖细"), ((60, 95), "掌窄而薄")])
-    page(54, g, """
-圆锥形手的手指由根部向指尖渐渐收细，末端圆润，被称为艺术型，主人审美好、重感觉，容易被美的事物打动，也比较在意别人的看法。尖头形手更加纤长，指尖尖细，掌也窄薄，传统上叫理想型或灵感型，想象力丰富，心思细腻，宜找一个能安放灵感的事业，别让自己被琐事磨得太累。""")
+    page(54, g)
 
     g = Svg()
     shape_pair(g, "结节形手", "原始形手", [("index", "指节突出"), ((60, 95), "手掌瘦长")],
                [("middle", "手指粗短"), ((60, 95), "掌厚而硬")])
-    page(54, g, """
-结节形手最明显的特点是指节骨突出，手指像一节节竹子，被称作哲学型，主人爱思考、爱追问道理，不轻易随大流，做研究、写文章常有心得。原始形手掌厚而硬，手指粗短，掌纹较少，性情直爽，吃得了苦，习惯用实干说话。看到这两种手，不必只凭外形下判断，和主人聊几句，往往比看手更准。""")
+    page(54, g)
 
     g = Svg()
     shape_pair(g, "掌长指短", "指长掌短", [((60, 110), "掌面长于中指"), ("ring", "手指偏短")],
                [("middle", "中指长于掌面"), ((60, 70), "掌面较短")])
-    page(54, g, """
-比较手掌与中指的长度，也是看掌型的老办法。掌长指短的人，行动快、重结果，遇事先做了再说，适合需要魄力的场合，但要留心急中出错。指长掌短的人，心思细密，考虑周全，做事讲究过程与细节，有时难免想得多、动得慢。两者相近最为均衡。量的时候从腕横纹量到中指根，再量中指本身，一比便知。""")
+    page(54, g)
 
 
 @item(55)
@@ -995,8 +563,7 @@ def item55():
         g.rect(x1, y1 + 2, x2 - x1, y2 - y1 - 2, fill=col, stroke=RED, width=1, dash="4,3", opacity=0.45)
     g.labels([(*h.at(60, 22), "上部：理想与精神"), (*h.at(66, 66), "中部：现实与行动"),
               (*h.at(62, 112), "下部：本能与体力")], LEFT_COL, RIGHT_COL, gap=30)
-    page(55, g, """
-把手掌从指根到手腕横着分成三段，是一种简明的看法。最上一段连着四指根部的各个掌丘，被认为反映理想、学识和精神追求；中段是掌心，对应现实生活中的行动力与应变；最下一段靠近手腕，有金星丘和月丘，与体力、本能和情感的底色有关。哪一段最厚实饱满，这个人的重心就多半落在哪一方面。""")
+    page(55, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1005,8 +572,7 @@ def item55():
     h.mount("saturn", rx=14, ry=12)
     g.labels([(*h.m("jupiter"), "木星丘：自信与领导力", "l"), (*h.m("saturn"), "土星丘：稳重与责任", "r")],
              LEFT_COL, RIGHT_COL, gap=30)
-    page(55, g, """
-食指根下的木星丘，在手相里与自信、抱负和领导才能相连，这里丰厚的人有上进心，乐于出头组织事情；过分隆起，则要提防好胜心太强。中指下的土星丘讲的是稳重与责任感，适度饱满的人踏实守规矩，耐得住寂寞；若明显低平，传统说法认为性子偏于随和，不爱被条条框框束缚。""")
+    page(55, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1015,8 +581,7 @@ def item55():
     h.mount("mercury", rx=14, ry=12)
     g.labels([(*h.m("sun"), "太阳丘：才艺与名声", "r"), (*h.m("mercury"), "水星丘：口才与经商", "r")],
              LEFT_COL, RIGHT_COL, gap=30)
-    page(55, g, """
-无名指下的太阳丘，象征才艺、审美与名声，丘面饱满、色泽红润的人，多半有一技之长，也容易得到别人的欣赏。小指下的水星丘与口才、头脑灵活和经商能力相连，这里厚实的人反应快，会说话，做买卖、谈合作都有一套。两丘一起饱满，常被说成既有才华又懂得把才华变成收入的手。""")
+    page(55, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1025,8 +590,7 @@ def item55():
     h.mount("mars1", rx=12, ry=10)
     g.labels([(*h.m("venus"), "金星丘：热情与体力", "l"), (*h.m("mars1"), "第一火星丘：勇气", "l"),
               (*h.bez("life", 0.55), "生命线围住金星丘", "r")], LEFT_COL, RIGHT_COL, gap=34)
-    page(55, g, """
-拇指根部被生命线环抱的一大块肌肉就是金星丘，它是全掌最厚的地方，传统上代表热情、体力和对家人的爱；圆厚有弹性的人精力足，待人亲切。金星丘上方、生命线起点内侧的一小块叫第一火星丘，讲的是勇气与进取，厚实的人遇到困难敢于迎上去。用力握拳时，这两处的饱满程度最容易看出来。""")
+    page(55, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1036,8 +600,7 @@ def item55():
     h.mount("plain", rx=18, ry=14)
     g.labels([(*h.m("moon"), "月丘：想象与直觉", "r"), (*h.m("mars2"), "第二火星丘：忍耐", "r"),
               (*h.m("plain"), "火星平原：掌心", "l")], LEFT_COL, RIGHT_COL, gap=30)
-    page(55, g, """
-小指一侧、靠近手腕的月丘，与想象力、直觉和对远方的向往相连，饱满的人爱幻想，常有创作的灵感。它上方的第二火星丘讲的是忍耐与自制，厚实的人受了委屈也能沉得住气。掌心中央微凹的地方叫火星平原，凹得适中，被认为张弛有度；太深或太平，则说明情绪起伏需要多加照顾。""")
+    page(55, g)
 
 
 @item(56)
@@ -1052,8 +615,7 @@ def item56():
     h.mount("sun", rx=13, ry=10, opacity=0.4)
     g.labels([(*h.bez("sun", 0.5), "太阳线清晰笔直"), (*h.at(51, 30), "水星丘下的竖纹（财运线）")],
              LEFT_COL, RIGHT_COL, gap=34)
-    page(56, g, """
-想知道对方能否把日子过宽裕，手相里常看两处。一是无名指下的太阳线，清晰笔直、不被横纹切断，寓意做事有成、名利兼收；二是小指下方水星丘上的几道竖纹，民间称为财运线，说明此人有理财头脑，懂得开源节流。当然，看重的应是对方的本事和担当，钱财是勤恳的结果，而不是择偶的全部。""")
+    page(56, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1061,8 +623,7 @@ def item56():
     h.palm_line("fate", color=RED, width=2.8)
     g.labels([(*h.bez("fate", 0.25), "事业线由腕直上土星丘", "l"), (*h.bez("head", 0.9), "智慧线长而清楚"),
               (*h.thumb_point(0.8), "拇指挺直有力", "l")], LEFT_COL, RIGHT_COL, gap=34)
-    page(56, g, """
-事业线从手腕中央一路直上中指下的土星丘，中间没有明显断开，传统上被看作目标明确、一步一个脚印的人；智慧线长而清楚，说明头脑冷静，善于规划；拇指挺直有力，则代表意志坚定、不轻易放弃。这样的组合常被说成“有出息的手”。与其寻找现成的富贵，不如找一个肯干、靠得住、愿意和你一起打拼的人。""")
+    page(56, g)
 
 
 @item(57)
@@ -1081,8 +642,7 @@ def item57():
     h.marriage((15,), color=RED, width=2.4, fork=True)
     g.labels([(*h.bez("heart", 0.85), "感情线断续、呈链状", "l"), (*h.at(44, 15), "婚姻线末端分叉")],
              LEFT_COL, RIGHT_COL, gap=30)
-    page(57, g, """
-传统手相提醒人留意的婚恋信号，多集中在感情线和婚姻线上。感情线断断续续，或像一串小链环，被认为情绪容易起伏，感情上患得患失；婚姻线末端分成两叉，民间说夫妻之间容易各有想法，需要更多沟通。看到这些纹路不必如临大敌，它们只是提醒：相处中多一点耐心，把话说开，比什么都管用。""")
+    page(57, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1094,8 +654,7 @@ def item57():
     palm_grid(g, *h.m("venus"), r=12)
     g.labels([(*h.at(-6, 22), "感情线短，止于中指下", "l"), (*h.at(52, 12), "婚姻线杂乱、被竖纹切过"),
               (*h.m("venus"), "金星丘纹理如网", "l")], LEFT_COL, RIGHT_COL, gap=32)
-    page(57, g, """
-另一组常被拿来提醒的纹路是：感情线很短，刚过中指下方就停住，传统说法认为表达感情较为吝啬；婚姻线数条交错，又有竖纹横切而过，寓意感情经历复杂；金星丘上细纹交织如网，则被解读为心绪繁杂、欲望较多。这些都只是参考，一个人可不可靠，要看他平日怎样待人、怎样兑现承诺。""")
+    page(57, g)
 
 
 @item(58)
@@ -1108,8 +667,7 @@ def item58():
     h.palm_line("life", pts=((-52, 50), (-32, 64), (-36, 100), (-40, 120)), color=RED, width=1.6)
     g.labels([(*h.bez("life", 0.75), "生命线深长", "r"), (*h.at(-36, 92), "副生命线（姊妹线）", "l")],
              LEFT_COL, RIGHT_COL, gap=30)
-    page(58, g, """
-生命线讲的并不是寿命长短，而是体力、活力和生活的节奏。线条深而长、弧度舒展，把金星丘围得宽宽的，被看作精力旺盛、恢复力强。若在它内侧还有一条平行的细线，叫副生命线，也称姊妹线，一般认为这是多了一层保护，遇到难关常有人相助。线浅而弧度窄的人，则要更注意作息和锻炼。""")
+    page(58, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1119,8 +677,7 @@ def item58():
     h.palm_line("head", pts=((-58, 36), (-20, 48), (10, 70), (34, 104)), color=RED, width=2, dash="5,4")
     g.labels([(*h.bez("head", 0.92), "平直伸向掌边：务实"),
               (*h.at(33, 100), "下垂至月丘：富想象")], LEFT_COL, RIGHT_COL, gap=30)
-    page(58, g, """
-智慧线的走向，常被用来看一个人思考问题的方式。图中实线平直地伸向掌边，这样的人讲逻辑、重实际，处理数字、管理和技术工作得心应手；虚线那种向下弯、伸进月丘的走法，则说明想象力丰富，适合创作、设计一类的事情。两种都是好手，关键是找到让自己头脑发光的位置。""")
+    page(58, g)
 
     g = Svg()
     hl = Hand(g, cx=165, top=100, s=0.72)
@@ -1133,8 +690,7 @@ def item58():
     hr.palm_line("heart")
     g.leader(*hl.at(-57, 37), 130, 252, "起点相连：谨慎周到", anchor="middle")
     g.leader(*hr.at(-53, 36), 420, 252, "起点分开：果断独立", anchor="middle")
-    page(58, g, """
-智慧线与生命线的起点，是看性格的一个小窗口。左图两线在拇指与食指之间连在一起出发，传统上认为此人行事谨慎，考虑周到，重视家人意见；右图两线一开始就分开，中间留有空隙，则说明独立果断，敢想敢做，年纪轻轻就愿意自己闯。空隙太宽的人，要提醒自己做决定前多听一听旁人。""")
+    page(58, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1143,8 +699,7 @@ def item58():
     h.palm_line("fate")
     g.labels([(*h.at(40, 37), "断掌（通贯手）"), (*h.at(-30, 35), "一纹横贯全掌", "l"),
               (*h.bez("life", 0.7), "生命线", "l")], LEFT_COL, RIGHT_COL, gap=30)
-    page(58, g, """
-当感情线和智慧线合成一条，笔直横过整个手掌，就是常说的断掌，也叫通贯手。民间对它有“男断掌千斤两，女断掌过房养”之类的老话，其实并无根据。从性格上看，断掌的人多半意志顽强、爱憎分明，认准的事全力以赴，也容易固执。把这份专注用在正道上，往往能做出一番成绩。""")
+    page(58, g)
 
 
 @item(59)
@@ -1159,8 +714,7 @@ def item59():
                     dash=dash)
     g.labels([(*h.at(-46, 6), "伸入木星丘：理想主义", "l"), (*h.at(-32, 8), "止于食指中指间：温和", "l"),
               (*h.at(-14, 20), "止于中指下：重实际", "l")], LEFT_COL, RIGHT_COL, gap=28)
-    page(59, g, """
-感情线的末端落在哪里，传统上被用来看一个人怎样去爱。一路伸进食指下的木星丘，对感情抱有理想，认定了就全心全意；停在食指与中指之间，性情温和，懂得体贴又不失分寸；若只到中指下方便收住，则较为务实，表达感情多用行动而少用言语。三种都没有好坏之分，了解彼此的方式，相处会更顺。""")
+    page(59, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1172,8 +726,7 @@ def item59():
     h.palm_line("fate", pts=((-26, 100), (-18, 80), (-12, 60), (-9, 40)), color=RED, width=2, dash="2,3")
     g.labels([(*h.bez("fate", 0.05), "起于手腕中央：自立", "l"), (*h.at(36, 102), "起于月丘：得人缘"),
               (*h.at(-24, 92), "起于生命线：靠家人", "l")], LEFT_COL, RIGHT_COL, gap=30)
-    page(59, g, """
-事业线的起点各有讲究。从手腕中央直直升起，被认为凭自己打拼，早早就有目标；从小指一侧的月丘斜斜升起，说明事业多靠人缘和贵人，适合与人打交道的行业；从生命线上分出来，则寓意早年得到家人的扶持，或从事与家庭有关的事业。有的人这条线很淡甚至没有，只说明人生路线自由，不代表没有出路。""")
+    page(59, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1185,8 +738,7 @@ def item59():
     palm_triangle(g, *h.m("plain"), r=9)
     g.labels([(*h.m("jupiter"), "十字纹", "l"), (ix, iy, "岛纹", "l"), (*h.m("sun"), "星纹", "r"),
               (*h.m("plain"), "三角纹", "r")], LEFT_COL, RIGHT_COL, gap=28)
-    page(59, g, """
-掌上零星的小纹记，传统手相也各有解释。无名指下出现清楚的星纹，寓意名声或才艺忽然被人看见；食指下的十字纹，民间视为姻缘与贵人的好兆头；线上长出小小的椭圆岛纹，说明那一段时期精力分散，宜放慢脚步；掌心的三角纹则代表头脑清晰、善于判断。纹记常会变化，一时的有无不必放在心上。""")
+    page(59, g)
 
     g = Svg()
     h = std_hand(g)
@@ -1198,8 +750,7 @@ def item59():
         g.line(x1, y1, x2, y2, stroke=RED, width=1.8)
     g.labels([(*h.at(-30, 141), "手腕线（三道）", "l"), (*h.at(56, 104), "旅行线（月丘横纹）")],
              LEFT_COL, RIGHT_COL, gap=30)
-    page(59, g, """
-手腕内侧的几道横纹叫手腕线，传统上以清楚、连贯为佳，有三道完整的，被说成身体底子好、福气绵长。从手掌外缘横伸进月丘的短纹叫旅行线，据说这样的人喜欢出门，与远方、迁居或外地工作有缘。现代人常坐办公室，多出去走走、晒晒太阳，本身就是照顾身体的好办法。""")
+    page(59, g)
 
 
 # --- home feng-shui ---------------------------------------------------------
@@ -1261,8 +812,7 @@ def item1():
     g.labels([(p["nw"][0] - 8, p["nw"][1], "西北乾位：整洁明亮", "l"),
               (p["sw"][0] - 8, p["sw"][1], "西南坤位：干爽洁净", "l"),
               (*p["door"], "大门：光线充足", "r"), (*p["bed"], "主卧", "l")], 155, 450, gap=30)
-    page(1, g, """
-按八卦方位的说法，住宅西北属乾，对应一家之主；西南属坤，对应女主人。想让丈夫事业顺遂，老辈人讲究先把西北角收拾得整洁明亮，不堆杂物，也不放垃圾桶；西南一侧保持干爽洁净，象征女主人把家打理得井井有条。大门一带光线充足、出入通畅，一家人进门心情就好，在外打拼的人回到家也能真正放松。""")
+    page(1, g)
 
     g = Svg()
     X, Y, W, H = 190, 22, 220, 236
@@ -1279,8 +829,7 @@ def item1():
               (X + 11, Y + 167, "左右对称", "l"), (X + 168, Y + 190, "镜子勿正对床", "r"),
               (X + W - 2, Y + 80, "窗在侧面，不在床头", "r"), (X + 180, Y + H - 8, "床尾避开房门", "r")],
              180, 420, gap=30)
-    page(1, g, """
-主卧是夫妻休息的地方，旺夫的布置从床开始。床头要靠着实墙，不要顶着窗户，睡得安稳，白天做事才有底气；两侧各放一个床头柜和台灯，成双成对，寓意夫妻同心。梳妆镜不宜正对床铺，夜里起身看见人影容易受惊；床尾也别正冲房门，拉一道帘子或换个方向都能解决。""")
+    page(1, g)
 
     g = Svg()
     X, Y, W, H = 190, 22, 220, 236
@@ -1298,8 +847,7 @@ def item1():
     g.labels([(X + 150, Y + 15, "身后书柜：有靠", "r"), (X + 110, Y + 95, "座位", "r"),
               (X + 150, Y + 140, "书桌面向房门", "r"),
               (X + W - 20, Y + H - 20, "绿植", "r")], 170, 430, gap=30)
-    page(1, g, """
-给丈夫留一张书桌，是不少家庭的旺夫心得。座位背后最好是实墙或书柜，风水上称为“有靠”，坐着踏实，思路也集中；人面朝房门方向，能看见进出的人，不会被身后动静分神。右利手的人让窗光从左边来，写字时手不挡光。桌面只放正在用的东西，案头清爽，心里也清爽，角落一盆绿植能让眼睛时时歇一歇。""")
+    page(1, g)
 
     g = Svg()
     for ox, good in ((40, False), (320, True)):
@@ -1321,8 +869,7 @@ def item1():
             g.cross_mark(X + 110, Y + 85, r=10)
             g.text(X + W / 2, Y + H + 24, "灶台正对水槽", anchor="middle")
         g.text(X + 82, Y - 8, "灶台", size=13, fill=INK, anchor="middle")
-    page(1, g, """
-厨房关乎一家人的饮食与健康，女主人也常在这里忙碌。传统讲究灶台与水槽不要面对面，左图那样隔着过道正对，被称作水火相冲，说是家里容易起口角；右图做成L形台面，水槽和灶台分在两边，动线顺手，也就化解了。灶台背后要有实墙，不放在窗下，火苗不被风吹乱，更加安全。""")
+    page(1, g)
 
 
 @item(2)
@@ -1340,8 +887,7 @@ def item2():
         g.ellipse(X + dx, Y + H - 20, 7, 5, fill=GOLD, stroke=INK, width=1)
     g.labels([(X + 28, Y + H - 28, "西南角：姻缘位", "l"), (X + 36, Y + H - 20, "成双的小摆件", "r"),
               (X + 11, Y + 57, "台灯一对", "l"), (X + 60, Y + 110, "暖色床品", "r")], 180, 440, gap=30)
-    page(2, g, """
-在流行的家居风水里，卧室的西南角常被当作姻缘位。这个角落宜干净明亮，摆一对成双的小物件，例如一对鸳鸯摆件或两人的合照，寓意好事成双；最忌堆放旧箱子和杂物，让角落显得阴暗。单身的朋友把这里收拾出来，再放一盏暖色小灯，房间温馨了，人的心情也会随之打开。""")
+    page(2, g)
 
     g = Svg()
     for ox, good in ((40, False), (320, True)):
@@ -1361,8 +907,7 @@ def item2():
             g.text(X + W / 2, Y + H + 26, "一侧贴墙", anchor="middle")
         g.rect(X + 20 if not good else X + 76, Y + 70, 50, 14, fill="none", stroke="#999999", width=1, dash="3,3")
     g.leader(420, 107, 420, 196, "床底少堆杂物", anchor="middle")
-    page(2, g, """
-床的摆法也和姻缘有关。床若一侧紧贴墙壁，只留一边上下，民间说是“只给一个人睡的床”；改成右图那样两侧都留出通道、各配一个床头柜，就像给另一半预留了位置。床底尽量不塞满杂物，被褥常晒，空气流通。房间为两个人准备好了，心里对一段感情的期待也会更踏实。""")
+    page(2, g)
 
 
 @item(3)
@@ -1386,8 +931,7 @@ def item3():
     g.text(X - 12, cy + 14, "（猴鼠龙）", anchor="end")
     g.text(X + W + 12, cy - 6, "正东：寅午戌年生")
     g.text(X + W + 12, cy + 14, "（虎马狗）")
-    page(3, g, """
-民间推算桃花位，用的是出生年的地支：属猴、鼠、龙的人（申子辰年生），桃花位在正西；属虎、马、狗的人（寅午戌年生），在正东；属蛇、鸡、牛的人（巳酉丑年生），在正南；属猪、兔、羊的人（亥卯未年生），在正北。站在房子中央定好方向，找到属于自己的那一侧，摆上一瓶鲜花，就是最常见的催桃花做法。""")
+    page(3, g)
 
     g = Svg()
     X, Y, W, H = 180, 28, 240, 224
@@ -1404,8 +948,7 @@ def item3():
     g.labels([(X + 6, Y + 135, "正西桃花位：一瓶鲜花", "l"), (X + 16, Y + 125, "常换清水", "l"),
               (X + W - 20, Y + 150, "干花、假花不宜", "r"), (X + 190, Y + 6, "窗户透光", "r")],
              170, 440, gap=30)
-    page(3, g, """
-以属鼠的人为例，桃花位在正西，就在卧室西墙边放一张小几，摆上一瓶鲜花。花以粉色、红色或带清香的为好，花瓶里常换清水，花谢了及时换新。干花和塑料假花在风水上被认为没有生气，放在桃花位反而不宜。花不必多，一瓶开得精神的就够了。屋里有了花香，人也会更留意打扮和心情，这大概才是桃花真正来临的原因。""")
+    page(3, g)
 
 
 @item(4)
@@ -1427,8 +970,7 @@ def item4():
               (X + W - 6, Y + 175, "镜子装在侧墙", "r"), (X + W - 30, Y + 135, "圆叶绿植", "r")],
              155, 445, gap=30)
     g.text(X + 130, Y + H + 26, "大门", size=13, fill=INK, anchor="middle")
-    page(4, g, """
-桃花运从大门口开始。玄关是客人和机会进门的第一站，灯光要亮，鞋子收进鞋柜，地上不乱放杂物，进出才顺畅。全身镜可以装在玄关侧墙，方便出门前整理仪容，但不宜像图中打叉处那样正对大门，老话说会把好运反射出去。再摆一盆叶片圆润的绿植，给人生机勃勃的第一印象。""")
+    page(4, g)
 
     g = Svg()
     X, Y, W, H = 190, 22, 230, 236
@@ -1443,8 +985,7 @@ def item4():
     g.labels([(X + 105, Y + 60, "柔和暖色床品", "l"), (X + 90, Y + 14, "枕头成对", "l"),
               (X + W - 14, Y + 95, "窗帘白天拉开", "r"), (X + 194, Y + 208, "旧情物件收起", "r")],
              180, 440, gap=30)
-    page(4, g, """
-卧室的色调宜温柔，粉色、米色、浅杏色的床品都能让人放松，过于冷硬的黑灰大色块不妨少用。枕头成对摆放，给未来的另一半留个位置。前任留下的礼物和照片，整理好收进箱子或送走，心里腾出空间，新的缘分才有落脚处。白天拉开窗帘让阳光照进来，房间有暖意，人也更有精神。""")
+    page(4, g)
 
 
 @item(5)
@@ -1458,8 +999,7 @@ def item5():
     g.mark(x + 10, y + 8, r=17)
     g.labels([(p["nw"][0] - 8, p["nw"][1], "西北乾位：贵人方", "l"), (x, y + 8, "入门斜对角：明财位", "l"),
               (165 + 216, 24 + 232, "大门", "r")], 150, 450, gap=30)
-    page(5, g, """
-想遇见事业有成的伴侣，流行的风水说法给出的思路是：先把“贵人”和“财气”的位置照顾好。住宅西北属乾，代表贵人与男性长辈，宜明亮整洁，可挂一幅气势开阔的山水画；进门斜对角的角落是明财位，放一盆宽叶绿植，保持干净。这些布置其实也在提醒自己：生活有秩序、有品味，自然会吸引同样认真生活的人。""")
+    page(5, g)
 
     g = Svg()
     X, Y, W, H = 190, 22, 230, 236
@@ -1473,8 +1013,7 @@ def item5():
     wardrobe(g, X + 4, Y + 150, 28, 80)
     g.labels([(X + 20, Y + 40, "梳妆台靠窗采光", "l"), (X + 8, Y + 80, "镜面侧对床铺", "l"),
               (X + 18, Y + 190, "衣柜整理有序", "l"), (X + 142, Y + 60, "床", "r")], 175, 440, gap=30)
-    page(5, g, """
-梳妆台是打扮自己的地方，最好放在靠窗处，借自然光化妆，色彩才准确。镜面侧对着床而非正对，睡前醒后不会被镜中影子惊到。衣柜里把常穿的衣服挂好，旧衣定期整理，出门前几分钟就能搭出得体的一身。外在的用心准备，也是在告诉自己：值得一段彼此欣赏的缘分。""")
+    page(5, g)
 
 
 
@@ -1501,26 +1040,22 @@ def item6():
     g = Svg()
     sign_bedroom(g, [("quilt", "白羊：床品点一抹红", "l"), ("window", "狮子：采光充足", "r"),
                      ("floor", "射手：留出活动空地", "r")])
-    page(6, g, """
-火象三星座热情外放，卧室宜明亮有朝气。白羊座（3月21日至4月19日）可在床品上点一抹红，比如一对红色靠枕，激发行动力；狮子座（7月23日至8月22日）喜欢被阳光照着，卧室采光要好，灯光选暖黄色；射手座（11月23日至12月21日）向往自由，地上留出一块空地，墙上挂几张旅行照片，房间不憋闷，心也跟着开阔。""")
+    page(6, g)
 
     g = Svg()
     sign_bedroom(g, [("quilt", "金牛：柔软好料的床品", "l"), ("wardrobe", "处女：衣柜分格收纳", "r"),
                      ("wall", "摩羯：床头靠实墙", "l")])
-    page(6, g, """
-土象三星座务实稳重，卧室讲究舒适与秩序。金牛座（4月20日至5月20日）重视触感，在床垫和棉质床品上舍得花心思，睡得好，桃花也来得自然；处女座（8月23日至9月22日）爱整洁，衣柜分格收纳，桌面一尘不染，心情才舒展；摩羯座（12月22日至1月19日）需要安全感，床头紧靠实墙，选实木家具，踏实安稳。""")
+    page(6, g)
 
     g = Svg()
     sign_bedroom(g, [("lamp", "双子：床头放几本书", "l"), ("lamp2", "天秤：两侧对称摆设", "l"),
                      ("window_e", "水瓶：窗户常开通风", "r")])
-    page(6, g, """
-风象三星座重交流、爱新鲜。双子座（5月21日至6月21日）好奇心强，床头放几本喜欢的书或杂志，聊天时总有话题；天秤座（9月23日至10月23日）追求和谐之美，床头柜、台灯两边对称，色彩搭配协调，自己看着舒服，客人也觉得有品味；水瓶座（1月20日至2月18日）不喜欢拘束，窗户常开，家具简洁，给房间留出呼吸的空间。""")
+    page(6, g)
 
     g = Svg()
     sign_bedroom(g, [("pillow", "巨蟹：柔软抱枕", "l"), ("window", "天蝎：遮光窗帘", "r"),
                      ("desk", "双鱼：一瓶鲜花", "r")])
-    page(6, g, """
-水象三星座感情细腻，卧室要给人被包围的安心感。巨蟹座（6月22日至7月22日）恋家，床上多放几个柔软抱枕，摆一张家人合照；天蝎座（10月24日至11月22日）注重隐私，挂一副遮光好的窗帘，睡眠深沉，气色自然好；双鱼座（2月19日至3月20日）浪漫多情，书桌上插一瓶淡雅的鲜花，浅蓝、浅紫的小物件能让心绪柔和下来。""")
+    page(6, g)
 
 
 def living_room(g, X=180, Y=24, W=240, H=232, door=("s", 170, 40, "door", "b", "in"), sofa_back="w",
@@ -1550,8 +1085,7 @@ def item7():
     g.mark(X + 20, Y + 20, r=20)
     g.labels([(X + 20, Y + 20, "入门斜对角：明财位", "l"), (dx - 22, dy - 30, "大门（门向右开）", "r"),
               (X + 100, Y + 140, "视线斜穿客厅", "r")], 170, 430, gap=30)
-    page(7, g, """
-家居开运，最常被提起的是“明财位”：站在大门口朝屋里看，与大门成对角线的那个角落就是。门若靠右开，财位多在左侧斜对角，反之亦然。这个角落宜亮、宜静、宜整洁，可以摆一盆宽叶常绿植物，或放一张舒服的单人椅；不宜堆杂物，也不宜正好是走道。进门就看见一片生机，整个家都显得有精神。""")
+    page(7, g)
 
     g = Svg()
     X, Y, W, H = 160, 24, 280, 200
@@ -1566,8 +1100,7 @@ def item7():
     g.text(X + 140, Y + H + 22, "大门", size=13, fill=INK, anchor="middle")
     g.labels([(X + 140, Y + 70, "开门见绿：舒心", "l"), (X + 232, Y + 112, "开门见厕门：宜遮挡", "r"),
               (X + 66, Y + 2, "窗户", "l")], 150, 450, gap=30)
-    page(7, g, """
-打开大门的第一眼很要紧，民间有“开门见绿、开门见红”之说：迎面是一盆绿植或一幅喜庆的画，让人一进门就舒心。若一开门就看见卫生间的门，则被认为不雅，也容易把异味带到客厅，可以让卫生间门常关，或加一道屏风、门帘隔开。一进门就能放松下来，家才真正起到了休息充电的作用。""")
+    page(7, g)
 
     g = Svg()
     p = flat_plan(g)
@@ -1577,8 +1110,7 @@ def item7():
     g.compass(545, 48)
     g.labels([(281, 150, "南北窗对开：穿堂风", "l"), (232, 16, "北窗", "l"), (285, 262, "南窗", "l"),
               (440, 218, "东窗常开换气", "r")], 155, 450, gap=30)
-    page(7, g, """
-说到底，好风水离不开阳光和空气。南北两面都有窗的房子，把窗户对开，风能穿过整套房，屋里潮气和浊气很快散去；白天拉开窗帘，让阳光照进客厅和卧室，人的精神也跟着亮起来。家里常开窗通风，被褥经常晒，角落不积灰，比任何摆件都更能让家运兴旺，因为住在里面的人身体好、心情好。""")
+    page(7, g)
 
     g = Svg()
     X, Y, W, H = 170, 30, 260, 200
@@ -1593,8 +1125,7 @@ def item7():
     plant(g, X + 130, Y + H - 20, r=10)
     g.labels([(X, Y + 90, "卫生间门常关", "l"), (X + 190, Y + 12, "排气扇常开", "r"), (X + 230, Y + 30, "马桶盖随手合上", "r"),
               (X + 130, Y + H - 20, "耐湿绿植", "l"), (X + 222, Y + H - 22, "台面干爽", "r")], 155, 445, gap=30)
-    page(7, g, """
-卫生间是家中湿气最重的地方，传统风水把它看作需要“收”的位置。门要常关，马桶用完随手合上盖子，排气扇常开，窗户保持通风，地面和台面及时擦干。角落放一盆绿萝之类耐湿的植物，既吸收湿气又添生气。卫生间干净干爽，异味和霉菌不往客厅卧室跑，全家人住得健康，好运才有依托。""")
+    page(7, g)
 
 
 @item(8)
@@ -1609,8 +1140,7 @@ def item8():
     g.arrow(X + 202, Y + 44, X + 190, Y + H - 10, color=RED, width=1.4)
     g.labels([(X + 28, Y + 22, "文财神：面向屋内", "l"), (X + 210, Y + 28, "武财神：面向大门", "r"),
               (X + 190, Y + H, "大门", "r")], 170, 430, gap=30)
-    page(8, g, """
-民间供奉财神，有文武之分。文财神如比干、范蠡，形象儒雅，一般认为应面向屋内，寓意把财气请进家来，适合上班族和读书人；武财神如关公、赵公明，手持兵器，常摆在能看见大门的位置，面朝门外，取其镇守门户、挡住是非之意，做生意的人家多供武财神。无论哪一种，都宜放在客厅这样的公共空间，而不是卧室。""")
+    page(8, g)
 
     g = Svg()
     g.rect(60, 20, 420, 30, fill="#e4dccd", stroke=INK, width=1.5)      # beam
@@ -1631,8 +1161,7 @@ def item8():
     g.leader(478, 124, 508, 128, "鲜果")
     g.leader(376, 122, 330, 112, "香炉", anchor="end")
     g.leader(350, 180, 330, 185, "供台稳固，高过腰部", anchor="end")
-    page(8, g, """
-从正面看，财神的位置有几条讲究。背后要靠实墙，不对着窗户或走道，寓意有依靠、财气不外漏；头顶不宜压着横梁，图左那样放在梁下，民间认为财神“受压”，也显得局促。供台要稳固，高度在腰部以上，神像不要直接摆在地上或低矮的鞋柜上。前面放香炉和一盘鲜果，朴素整洁，就是一份心意。""")
+    page(8, g)
 
     g = Svg()
     p = flat_plan(g)
@@ -1645,8 +1174,7 @@ def item8():
     g.labels([(p["bed"][0], p["bed"][1], "卧室里：不宜", "l"), (165 + 200, 24 + 114, "正对卫生间门：不宜", "r"),
               (165 + 45, 24 + 168, "厨房灶边：不宜", "l"), (good[0], good[1], "客厅靠墙：宜", "l")],
              155, 450, gap=30)
-    page(8, g, """
-哪里不宜请财神？最常听到的有三处。一是卧室，那是休息的私密空间，神像在旁，人反而不自在；二是正对卫生间门的地方，被认为对神明不敬，气味也不宜人；三是厨房灶台边，油烟重，神像容易脏污。图中五角星所在的客厅靠墙一角，明亮、安静、人人看得见，才是合适的位置。""")
+    page(8, g)
 
     g = Svg()
     g.rect(40, 40, 520, 180, fill="#f6f0e4", stroke="none")
@@ -1664,8 +1192,7 @@ def item8():
     g.labels([(228, 116, "电子烛灯代替明火", "l"), (258, 128, "香炉：用后熄灭", "l"),
               (340, 134, "鲜果清水常换", "r"), (452, 80, "远离窗帘等易燃物", "r"),
               (300, 180, "常擦拭，保持洁净", "r")], 185, 475, gap=28, split=300)
-    page(8, g, """
-供奉财神也要顾及安全。如今不少人家用电子烛灯代替真蜡烛，省心又不怕火；若要上香，香炉放稳，人离开前确认熄灭，供台离窗帘、纸张等易燃物远一些，屋里记得通风。供品以鲜果和清水为主，坏了就换，神像和台面常擦拭。诚心体现在整洁与用心上，而不在供品多少。""")
+    page(8, g)
 
 
 
@@ -1689,8 +1216,7 @@ def item9():
             g.arrow(X + 100, Y + H - 8, X + 100, Y + 8, color=RED, width=1.8)
             g.cross_mark(X + 140, Y + 60, r=9)
             g.text(X + W / 2, Y + H + 26, "拆墙后：大门直通窗户", anchor="middle")
-    page(9, g, """
-不少人装修时爱拆墙，想让屋子显得通透。可像右图那样，隔墙一拆，大门与窗户连成一条直线，就成了风水上说的“穿堂”：一进门便望见窗外，屋里藏不住气，实际生活中也少了隐私，冬天冷风直灌。想要开阔，不妨保留一段矮墙，或改成玻璃隔断、通顶书架，视线和风都拐个弯，既敞亮又安稳。""")
+    page(9, g)
 
     g = Svg()
     X, Y, W, H = 150, 30, 300, 200
@@ -1703,10 +1229,12 @@ def item9():
     g.rect(X + 200, Y + 10, 90, 70, fill=WATER, stroke=RED, width=1, dash="4,3", opacity=0.5)
     toilet(g, X + 245, Y + 20)
     g.cross_mark(X + 270, Y + 60, r=8)
-    g.labels([(X + 146, Y + 60, "承重墙：不可拆改", "r"), (X + 20, Y + H + 20, "阳台并入：做好防水保温", "l"),
-              (X + 290, Y + 45, "卫生间乱挪：不宜", "r"), (X + 55, Y + 55, "卧室", "l")], 140, 465, gap=30)
-    page(9, g, """
-改房之前先看结构图。承重墙撑着整栋楼，无论风水怎么讲都不能拆改，这是安全底线，也是物业和法规的要求。阳台并入室内，要做好防水与保温；卫生间、厨房这类用水的房间，不宜随意挪到原本是卧室或客厅的位置，排水管走不通，日后渗漏更添麻烦。老话说“宅以形势为身体”，动大手术前多请教懂行的人。""")
+    # The wall is pointed at below the bathroom, so its leader crosses the
+    # floor only; the balcony's label stands to its right, inside the page.
+    g.labels([(X + 146, Y + 104, "承重墙：不可拆改", "r"), (X + 290, Y + 45, "卫生间乱挪：不宜", "r"),
+              (X + 55, Y + 55, "卧室", "l")], 140, 465, gap=30)
+    g.leader(X + 110, Y + H + 20, X + 164, Y + H + 25, "阳台并入：做好防水保温")
+    page(9, g)
 
 
 @item(10)
@@ -1725,8 +1253,7 @@ def item10():
     g.compass(520, 60)
     g.text(520, 150, "九宫方位配色", size=14, fill=INK, anchor="middle")
     g.text(520, 172, "上北下南", size=13, fill="#666666", anchor="middle")
-    page(10, g, """
-五行与方位、颜色相配，是装修选色的老依据：东方属木，宜青绿；南方属火，宜红、橙等暖色；西方属金，宜白与银灰；北方属水，宜黑与深蓝；中央属土，宜黄与米色。东南同属木，西北同属金，西南与东北属土。用的时候不必整面墙刷满，一个抱枕、一幅画、一块地毯点到为止，既合讲究又不显突兀。""")
+    page(10, g)
 
     g = Svg()
     X, Y = 165, 24
@@ -1738,8 +1265,7 @@ def item10():
     g.labels([(X + 20, Y + 95, "卧室：米白浅粉", "l"), (X + 190, Y + 70, "书房：淡绿护眼", "r"),
               (X + 250, Y + 140, "卫生间：浅蓝或白", "r"), (X + 30, Y + 215, "厨房：浅色易清洁", "l"),
               (X + 180, Y + 225, "客厅：暖白浅木色", "r")], 155, 450, gap=30)
-    page(10, g, """
-分房间来看，选色的讲究更贴近生活。卧室用米白、浅粉、浅杏这类柔和的颜色，有助入睡；客厅是全家团聚的地方，暖白或浅木色让人放松又明亮；书房刷淡绿，护眼又让人专注；厨房墙面宜浅，油污一眼看见，好打扫；卫生间用浅蓝或白色，显得干净清爽。大面积的深红、纯黑放在卧室，容易让人烦躁压抑，少用为好。""")
+    page(10, g)
 
 
 @item(11)
@@ -1753,8 +1279,7 @@ def item11():
     g.mark(X + 30, Y + 30, r=34)
     g.labels([(X + 25, Y + 25, "财位：单人椅可坐", "l"), (X + 56, Y + 16, "落地灯常亮", "r"),
               (X + 20, Y + 52, "宽叶常绿植物", "l"), (X + 190, Y + H, "大门", "r")], 170, 430, gap=30)
-    page(11, g, """
-客厅的财位在入门斜对角，风水上讲究它“宜坐宜卧”：放一张舒服的单人椅或沙发一角，有人常坐，财气就有人“守”着。旁边立一盏落地灯，傍晚早早打开，角落不昏暗；再配一盆叶片宽厚的常绿植物，比如发财树、橡皮树，寓意财源常青。这里忌压着沉重的柜子，也别让杂物堆成小山，干净宽松才显得有余裕。""")
+    page(11, g)
 
     g = Svg()
     for ox, good in ((40, False), (320, True)):
@@ -1772,8 +1297,7 @@ def item11():
             g.arrow(X + 170, Y + H - 4, X + 165, Y + 150, color=RED, width=1.4)
             g.cross_mark(X + 60, Y + 100, r=10)
             g.text(X + W / 2, Y + H + 26, "沙发背对大门", anchor="middle")
-    page(11, g, """
-沙发是客厅的主角，摆法讲究“背后有靠”。右图沙发背靠一整面实墙，坐着踏实，寓意主人在外也有贵人撑腰；左图沙发背对大门，人坐下时身后有人进出，心里总不安稳，在风水上被认为难以聚财。实在只能这样摆，可在沙发后加一张矮柜或一排绿植，当作“靠山”，同时也让走道更分明。""")
+    page(11, g)
 
     g = Svg()
     X, Y, W, H = 180, 24, 240, 232
@@ -1786,8 +1310,7 @@ def item11():
     g.cross_mark(X + 24, Y + 32, r=7)
     g.labels([(X + 140, Y + H - 14, "入门一侧：宜放鱼缸", "l"), (X + 19, Y + 180, "沙发背后：不宜", "l"),
               (X + 24, Y + 12, "财位：宜静不宜水", "l"), (X + 190, Y + H, "大门", "r")], 170, 430, gap=30)
-    page(11, g, """
-鱼缸是招财摆设里最受欢迎的一件，位置却有讲究。常听人说财位宜静不宜动，水在财位上晃荡，反而留不住财，所以鱼缸多放在大门进来的一侧，让流动的水迎着来人。沙发背后也不宜放鱼缸，背后有水，坐着不踏实。鱼不求多，养得健康、水常换、过滤常开，缸里清亮，才配得上“年年有余”的好意头。""")
+    page(11, g)
 
     g = Svg()
     g.rect(40, 20, 520, 34, fill="#e4dccd", stroke=INK, width=1.5)
@@ -1803,8 +1326,7 @@ def item11():
     g.text(300, 42, "横梁压在沙发上方", anchor="middle")
     g.labels([(300, 84, "做吊顶把梁藏起", "r"), (380, 92, "筒灯补光", "r"),
               (300, 108, "山水画作靠山", "l"), (300, 185, "沙发", "l")], 150, 470, gap=26, split=300)
-    page(11, g, """
-从侧面看客厅，还有一处常被忽视：沙发正上方若横着一道粗梁，坐在下面的人会有压迫感，俗称“横梁压顶”，说是家人容易觉得辛苦劳碌。装修时做一圈吊顶把梁包起来，再嵌几盏筒灯，顶面平整明亮，问题就化解了。沙发背后的墙上挂一幅山水画，画中山峦在后、水流向内，寓意有靠山又有财源。""")
+    page(11, g)
 
 
 
@@ -1829,9 +1351,10 @@ def item12():
     screen(g, X + 100, Y + 130, 80)
     sofa(g, X + 4, Y + 60, 36, 100, back="w")
     g.labels([(X + 140, Y + 4, "窗户", "r"), (X + 201, Y + 112, "气流绕屏风而行", "r"),
-              (X + 120, Y + 134, "玄关屏风：让气流转弯", "l"), (X + 140, Y + H, "大门", "r")], 150, 450, gap=30)
-    page(12, g, """
-穿堂煞是最常见的一种：大门与对面的窗户或后门连成一条直线，一眼望穿。风水上认为气流直进直出，家里留不住财，也不利健康；从生活看，冷风直灌，屋里的动静从门外就看得一清二楚。化解办法很简单，在进门处设一道屏风或玄关柜，让人和风都绕一下，窗前再挂一层纱帘，屋子立刻有了层次。""")
+              (X + 140, Y + H, "大门", "r")], 150, 450, gap=30)
+    # The screen's leader passes under the sofa, not across it.
+    g.leader(X + 100, Y + 130, 150, Y + 204, "玄关屏风：让气流转弯", anchor="end")
+    page(12, g)
 
     g = Svg()
     X, Y, W, H = 130, 40, 340, 180
@@ -1848,8 +1371,7 @@ def item12():
     g.labels([(X + 60, Y + 50, "卧室房门", "l"), (X + 96, Y + 132, "对面房门", "l"), (X + 82, Y + 90, "两门正对", "r")],
              120, 482, gap=30)
     g.leader(X + 96, Y + 66, X + 172, Y + 40, "挂一道门帘")
-    page(12, g, """
-两扇门正面相对，民间称为“门冲”或“对门煞”，说是两家或两个房间的人容易口角不和。过道两侧的卧室门对着开，夜里彼此的灯光声响互相打扰，这倒是实实在在的。化解时，在其中一扇门内侧挂一道布帘或珠帘，平时把门关好；若是自家大门对着邻居大门，在门口放一块好看的地垫、保持门面整洁，彼此客客气气就好。""")
+    page(12, g)
 
     g = Svg()
     g.rect(40, 20, 520, 200, fill="#f6f0e4", stroke="none")
@@ -1865,8 +1387,7 @@ def item12():
     g.arrow(360, 180, 420, 180, color="#3d7a3d", width=1.4)
     g.labels([(262, 54, "横梁", "r"), (262, 120, "梁下压床", "r"), (150, 154, "枕头", "l"),
               (420, 180, "把床移出梁下", "r"), (400, 74, "或做吊顶与梁齐平", "r")], 90, 430, gap=26)
-    page(12, g, """
-横梁压床，是卧室里最被在意的煞气。这是从侧面看的剖面：粗大的梁正好横在床的上方，躺着抬头就看见，据说会让人睡不踏实、头部不适；心理上的压迫感，确实会影响睡眠。最直接的办法是把床挪开，让梁落在床尾以外或过道上方；挪不开，就做吊顶与梁底齐平，顶面平整了，压迫感也就消失。""")
+    page(12, g)
 
     g = Svg()
     X, Y, W, H = 180, 24, 240, 232
@@ -1877,8 +1398,7 @@ def item12():
     plant(g, X + 140, Y + 122, r=10)
     g.labels([(X + 180, Y + 80, "柱子尖角", "r"), (X + 140, Y + 122, "角前放一盆绿植", "r"),
               (X + 22, Y + 160, "沙发被角冲着", "l")], 170, 430, gap=30)
-    page(12, g, """
-屋里突出的柱子或墙角，若棱角正对着沙发、床或书桌，风水书里叫“尖角煞”，认为会让人心神不宁、容易磕碰；实际上，尖角也确实易伤人，尤其家里有孩子时。化解方法有几种：在角前摆一盆枝叶茂密的绿植挡住锋芒；把柱子包成圆角，或做成书架、展示柜；再不然，挪一挪家具，让座位避开尖角所指的方向。""")
+    page(12, g)
 
     g = Svg()
     X, Y, W, H = 160, 30, 280, 200
@@ -1891,8 +1411,7 @@ def item12():
     g.line(X + 42, Y + 110, X + 108, Y + 110, stroke="#7a5a3a", width=3, dash="8,3")
     g.labels([(X + 50, Y + 80, "灶台", "l"), (X + 90, Y + 110, "加一道推拉门", "r"),
               (X + 60, Y + 160, "开门即见灶", "l"), (X + 60, Y + H, "大门", "l")], 150, 450, gap=30)
-    page(12, g, """
-一开大门就看见灶台，老话称为“开门见灶”，说是钱财容易流出、家人脾气急躁。换个角度想，厨房的油烟和热气正对大门散出，客人一进门闻到的都是饭菜味，也不雅观。开放式厨房最容易有这个问题，加一道玻璃推拉门，或在门口设一面隔断墙，既挡住视线，也把油烟关在厨房里。""")
+    page(12, g)
 
 
 @item(13)
@@ -1917,8 +1436,7 @@ def item13():
     g.labels([(300, 40, "横批", "r"), (401, 110, "上联（贴右边）", "r"), (199, 110, "下联（贴左边）", "l"),
               (340, 150, "门上贴福字", "r"), (438, 64, "红灯笼一对", "r"), (162, 64, "灯笼整夜亮着", "l"),
               (260, 227, "门前扫净，铺新地垫", "l")], 140, 470, gap=24, split=300)
-    page(13, g, """
-除夕贴春联，是辞旧迎新的头一件事。老规矩是面对大门，上联贴在右边，下联贴在左边，横批从右往左读；如果横批按今天的习惯从左往右写，上下联也跟着对调。门上贴“福”字，两侧挂起红灯笼，门前扫得干干净净，铺一块新地垫。年夜里门灯亮着，既添喜气，也方便晚归的家人。""")
+    page(13, g)
 
     g = Svg()
     X, Y, W, H = 180, 24, 240, 232
@@ -1931,8 +1449,7 @@ def item13():
     g.labels([(X + 82, Y + 105, "水仙", "l"), (X + 82, Y + 130, "糖果盒", "l"),
               (X + 160, Y + H - 16, "金桔一对", "l"), (X + 218, Y + H - 16, "大门", "r"),
               (X + W / 2, Y + H / 2 - 40, "灯火通明", "r")], 170, 430, gap=28)
-    page(13, g, """
-年夜饭后，一家人围坐客厅守岁。茶几上摆一盆水仙，正月里清香满屋；再放一只盛满糖果干果的果盒，寓意来年甜甜蜜蜜。南方人家爱在门边摆一对金桔，借“桔”与“吉”的谐音讨个好彩头。除夕夜屋里灯火通明，照得每个角落都亮堂，辛苦了一年的家人聚在一起说说笑笑，就是最旺的新年运。""")
+    page(13, g)
 
 
 def site_house(g, x, y, w=70, h=56, door_side="s"):
@@ -1966,8 +1483,7 @@ def item14():
     g.path("M330,215 Q450,110 570,215", stroke=RED, width=1.2, dash="5,4")
     g.text(450, 30, "反弓宅：弯路的外弧对着房子", anchor="middle")
     g.leader(480, 160, 520, 60, "外弧正对门面", anchor="middle")
-    page(14, g, """
-先看两种与道路有关的住宅。左图路冲宅，一条路笔直冲着大门，车灯和噪音整夜照过来，民间认为不吉，行车也确有冲撞的风险；门前种一排矮树或砌一道矮墙，能挡灯挡尘。右图反弓宅，房子落在弯路的外弧一侧，像被弓背顶着，老话说不聚气；车辆转弯时离房子近，多设护栏、把大门开向侧面会更安心。""")
+    page(14, g)
 
     g = Svg()
     # L-shaped flat missing a corner
@@ -1984,8 +1500,7 @@ def item14():
     g.text(440, 258, "尖角宅：邻楼墙角对着窗", anchor="middle")
     g.leader(520, 70, 540, 130, "邻楼", anchor="middle")
     g.leader(390, 122, 360, 100, "窗挂纱帘", anchor="end")
-    page(14, g, """
-再看两种房形。左图缺角宅，整套房子少了一角，按八卦方位，缺在哪一方就对应哪位家人，缺的角越大越被看重；实际用起来，缺角处往往采光不均、家具难摆。可以在凹进去的内角放一盏灯和几盆绿植，把空间补亮。右图尖角宅，邻楼的墙角正对自家窗户，看着刺眼，窗上挂纱帘、窗台摆绿植，就能柔化视线。""")
+    page(14, g)
 
     g = Svg()
     # higher in front, lower behind (section)
@@ -2005,8 +1520,7 @@ def item14():
     g.text(440, 256, "门前有大树、电线杆", anchor="middle")
     g.leader(441, 170, 500, 200, "大树正对大门")
     g.leader(474, 164, 500, 140, "电线杆")
-    page(14, g, """
-最后两种看前后与门前。左图前高后低，门前紧挨着高楼，身后却空荡荡，风水讲究“前低后高”，前面开阔、后面有靠才安稳；遇到这种房子，可在屋后种树或砌高一些的院墙补个靠山，白天多开灯补光。右图大门正对大树或电线杆，挡光挡路，雷雨天也不安全，能改门向就改，不能改就把门前修剪通畅。""")
+    page(14, g)
 
 
 
@@ -2055,8 +1569,7 @@ def item15():
     g.cross_mark(250, 82, r=7)
     g.labels([(412, 80, "床头一侧：挂小葫芦", "r"), (412, 46, "红绳系牢", "r"),
               (250, 82, "枕头正上方：不挂", "l"), (165, 150, "床头灯一对", "l")], 130, 470, gap=28, split=300)
-    page(15, g, """
-葫芦谐音“福禄”，是最常见的家居吉祥物。挂在卧室时，民间习惯挂在床头一侧，用红绳系牢，寓意守护安眠、保佑健康；不要悬在枕头正上方，万一掉落砸到人反而不美。选一只小巧的铜葫芦或天然葫芦即可，不必贪大，表面常擦拭，保持光洁，看着就让人安心。""")
+    page(15, g)
 
     g = Svg()
     g.rect(40, 20, 520, 200, fill="#f6f0e4", stroke="none")
@@ -2073,8 +1586,7 @@ def item15():
     g.cross_mark(425, 128, r=9)
     g.leader(200, 114, 160, 250, "窗边、阳台：有风才响", anchor="middle")
     g.leader(425, 138, 425, 250, "卧室床的上方：不宜", anchor="middle")
-    page(15, g, """
-风铃讲究“有风才响”，宜挂在阳台、窗边这些风经过的地方，叮当声能让人觉得家里气流活泼、心情轻快。金属风铃声音清亮，竹木风铃声音柔和，按喜好挑选即可。卧室里尤其是床的上方不宜挂风铃，夜里一有风就响，扰人清梦。挂之前也听一听邻居的意见，声音太响，好意头就变成了噪音。""")
+    page(15, g)
 
     g = Svg()
     g.rect(40, 20, 520, 200, fill="#f6f0e4", stroke="none")
@@ -2094,8 +1606,7 @@ def item15():
     g.leader(420, 60, 448, 40, "画框上沿挂牢")
     g.leader(500, 150, 508, 170, "画心约齐视线")
     g.leader(95, 140, 60, 250, "大门", anchor="start")
-    page(15, g, """
-中国结象征团圆和顺，适合挂在玄关一进门的墙上，红色喜庆，客人一来就看得见；流苏垂下来，别挡着开门的路。客厅挂画要注意两点：一是挂牢，画框上沿用两个挂钩分担重量，沙发上方的画尤其不能掉；二是高度，画的中心大约与站立时的视线齐平，看起来最舒服。画面选山水、花鸟等明朗的题材。""")
+    page(15, g)
 
     g = Svg()
     g.rect(40, 20, 520, 200, fill="#efe6d6", stroke="none")
@@ -2112,8 +1623,7 @@ def item15():
     g.cross_mark(350, 82, r=8)
     g.labels([(cx - 10, cy, "门楣上方，镜面朝外", "l"), (465, 150, "邻居家门", "r"),
               (350, 82, "不对准邻居", "r"), (270, 160, "自家大门（门外）", "l")], 190, 520, gap=30, split=300)
-    page(15, g, """
-八卦镜在民间被当作挡煞的用具，按习惯只挂在屋外，悬于门楣或窗楣正上方，镜面朝外，对着路冲、尖角这类让人不舒服的景物。它不宜挂在室内，更不要对准邻居的大门或窗户，免得伤了和气，甚至引起纠纷。说到底，邻里之间和和气气、有事好商量，比任何一面镜子都更能化解是非。""")
+    page(15, g)
 
 
 @item(16)
@@ -2127,8 +1637,7 @@ def item16():
     sofa(g, X + 60, Y + 10, 120, 34, back="n")
     g.labels([(X + 130, Y + 112, "宝贝一：屏风", "r"), (X + 17, Y + 158, "宝贝二：鞋柜", "l"),
               (X + 130, Y + 180, "宝贝三：地垫", "r")], 155, 450, gap=30)
-    page(16, g, """
-居家好风水的十五件宝贝，先从玄关说起。第一件是屏风，进门处立一道，挡住直冲屋内的视线和冷风，也给客厅留点私密；第二件是带门的鞋柜，鞋子收进去，气味和杂乱都藏起来，柜子高度不超过人的腰部为宜；第三件是门内的地垫，挡住鞋底泥沙，颜色选暖色，一进门就有被欢迎的感觉。""")
+    page(16, g)
 
     g = Svg()
     X, Y, W, H = 180, 24, 240, 232
@@ -2138,8 +1647,7 @@ def item16():
     g.rect(X + 1, Y + 80, 5, 70, fill="#6d8a5a", stroke=INK, width=1)
     g.labels([(X + 22, Y + 22, "宝贝四：发财树", "l"), (X + 140, Y + H - 16, "宝贝五：鱼缸", "l"),
               (X + 3, Y + 115, "宝贝六：山水画", "l")], 170, 430, gap=30)
-    page(16, g, """
-客厅里有三件。第四件是发财树，叶片舒展，放在入门斜对角的财位上，浇水见干见湿，别让它发黄；第五件是鱼缸，摆在入门一侧，几尾健康的鱼在清水里游动，屋里便多了几分灵动；第六件是一幅山水画，挂在沙发背后的墙上，寓意背后有山可靠。三件都要照顾得好，枯树浊水反倒坏了意头。""")
+    page(16, g)
 
     g = Svg()
     X, Y, W, H = 190, 22, 220, 236
@@ -2151,8 +1659,7 @@ def item16():
            width=3)
     g.labels([(X + 47, Y + 13, "宝贝七：一对床头灯", "l"), (X + W - 12, Y + 105, "宝贝八：遮光窗帘", "r"),
               (X + 105, Y + 4, "宝贝九：实木床头", "r")], 180, 440, gap=30)
-    page(16, g, """
-卧室的三件宝贝都为睡个好觉。第七件是一对床头灯，左右各一盏，光线柔和，夫妻作息不同也互不打扰；第八件是遮光窗帘，夜里挡住路灯和车灯，早上拉开迎进阳光，睡眠节律自然稳定；第九件是厚实的床头板，最好是实木，靠墙放稳，古人讲睡觉要“头有靠”，踏实的床头让人一躺下就放松。""")
+    page(16, g)
 
     g = Svg()
     X, Y, W, H = 170, 30, 260, 200
@@ -2165,8 +1672,7 @@ def item16():
     g.circle(X + 140, Y + 130, 12, fill="#f0a030", stroke=INK, width=1)
     g.labels([(X + 140, Y + 100, "宝贝十：圆餐桌", "r"), (X + 24, Y + 56, "宝贝十一：米缸常满", "l"),
               (X + 140, Y + 130, "宝贝十二：果盘", "l")], 155, 450, gap=30)
-    page(16, g, """
-餐厨一带也有三件。第十件是圆餐桌，一家人围坐没有主次之分，吃饭时说说笑笑，寓意团圆；第十一件是米缸，老人讲究米缸不能见底，吃到一半就添满，象征衣食有余，放在阴凉干燥处，米也不易生虫；第十二件是餐桌上的一盘时令水果，颜色鲜亮，随手可取，比零食更健康，也让餐厅看起来生机勃勃。""")
+    page(16, g)
 
     g = Svg()
     X, Y, W, H = 190, 22, 220, 236
@@ -2179,18 +1685,14 @@ def item16():
     g.circle(X + 75, Y + 122, 7, fill=GOLD, stroke=INK, width=1)
     g.labels([(X + 132, Y + 126, "宝贝十三：文昌塔", "r"), (X + 75, Y + 122, "宝贝十四：台灯", "l"),
               (X + 110, Y + 16, "宝贝十五：书架", "r")], 180, 440, gap=30)
-    page(16, g, """
-最后三件放在书房。第十三件是文昌塔，小小一座摆在书桌一角，寓意学业进步、文思通达，给孩子做个念想也好；第十四件是一盏好台灯，光线均匀不闪烁，右利手放在左前方，写字时不留阴影；第十五件是书架，靠墙立在座位后方，书按类摆整齐，既是“靠山”，也方便随手取阅。宝贝凑齐了，日子也就有了条理。""")
+    page(16, g)
 
 # @@ITEMS@@
 
 
-def main(svg_dir):
+def pictures():
+    """Every page's picture: (item, page, SVG document)."""
+    PAGES.clear()
     for n in sorted(ITEMS):
         ITEMS[n]()
-    return write_all(svg_dir)
-
-
-if __name__ == "__main__":
-    for row in main(sys.argv[1] if len(sys.argv) > 1 else SVG_DIR):
-        print(row)
+    return list(PAGES)

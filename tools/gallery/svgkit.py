@@ -1,21 +1,39 @@
-"""Drawing helpers for the face, mole and palm gallery pictures.
+"""The drawing kit shared by the gallery's picture scripts.
 
 Every picture is a 600x280 SVG Tiny 1.2 document that Qt SVG renders:
 plain paths, lines, polygons, circles, ellipses and text, no markers,
-filters, CSS or gradients.  A face is drawn in its own local frame
-(x from about -66 to 66, y from -80 at the crown to +80 at the chin) and
-placed with a translate/scale group; `Face.p()` maps a local point to the
-page so leader lines can point at a feature precisely.
+filters, CSS or gradients.  This module holds what the face pictures
+(gen_face.py) and the home and palm pictures (gen_home.py) draw alike: the
+palette and font, the element writers, arrows and leader labels, the page
+collector `Svg`, the face template `Face` and the hand template `Hand`.
+
+A face is drawn in its own local frame (x from about -66 to 66, y from -80
+at the crown to +80 at the chin) and placed with a translate/scale group;
+`Face.p()` maps a local point to the page so leader lines can point at a
+feature precisely.  The hand is drawn straight into page coordinates;
+`Hand.at()` does the same for it.
 """
 
 import math
+import re
+
+# ---------------------------------------------------------------- palette
 
 INK = "#333333"
 RED = "#8b1a1a"
-SKIN = "#fbf1e4"
+PAPER = "#fffdf8"
+SKIN = "#fbf1e4"          # faces
+HAND_SKIN = "#f7e6d4"     # hands and palms
 HAIR = "#d8d0c4"
 SOFT = ["#f3d9c9", "#dfe8d2", "#d9e3ef", "#f0e3b8", "#e8d5e8", "#d5ebe6"]
-FONT = 'font-family="Noto Sans CJK SC"'
+FLOOR = "#fbf7ef"
+WOOD = "#e6d6bd"
+CLOTH = "#dfe6ee"
+GREEN = "#9fc39a"
+WATER = "#bcd8ea"
+PINK = "#f4d3d3"
+GOLD = "#f0d98c"
+FONT = "Noto Sans CJK SC"
 
 W, H = 600, 280
 
@@ -25,10 +43,10 @@ WOMAN_DEFAULT = False
 
 
 def svg(body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 280" '
-            'width="600" height="280">\n'
-            '<rect x="0" y="0" width="600" height="280" fill="#fffdf8"/>\n'
-            + body + '\n</svg>\n')
+    """The whole document around a picture's elements."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d %d" width="%d" height="%d">\n'
+            '<rect x="0" y="0" width="%d" height="%d" fill="%s" stroke="none"/>\n'
+            % (W, H, W, H, W, H, PAPER) + body + '\n</svg>\n')
 
 
 def f(v):
@@ -36,52 +54,77 @@ def f(v):
     return ("%.1f" % v).rstrip("0").rstrip(".")
 
 
-# ---------------------------------------------------------------- text, lines
+# ---------------------------------------------------------------- elements
+# Each writer returns the element's text.  Strokes are round-joined and
+# round-capped so thin lines meet cleanly at every scale.
+
+def _extra(dash=None, opacity=None):
+    out = ' stroke-dasharray="%s"' % dash if dash else ""
+    if opacity is not None:
+        out += ' fill-opacity="%s"' % f(opacity)
+    return out
+
 
 def text(x, y, s, size=14, anchor="start", color=RED, bold=False):
     w = ' font-weight="bold"' if bold else ""
-    return ('<text x="%s" y="%s" font-size="%d" %s fill="%s" text-anchor="%s"%s>%s</text>'
-            % (f(x), f(y), size, FONT, color, anchor, w, s))
+    return ('<text x="%s" y="%s" font-family="%s" font-size="%d" fill="%s" text-anchor="%s"%s>%s</text>'
+            % (f(x), f(y), FONT, size, color, anchor, w, s))
 
 
 def line(x1, y1, x2, y2, color=INK, width=1.2, dash=None):
-    d = ' stroke-dasharray="%s"' % dash if dash else ""
     return ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s"%s/>'
-            % (f(x1), f(y1), f(x2), f(y2), color, f(width), d))
+            % (f(x1), f(y1), f(x2), f(y2), color, f(width), _extra(dash)))
 
 
-def path(d, stroke=INK, fill="none", width=1.5, dash=None):
-    ds = ' stroke-dasharray="%s"' % dash if dash else ""
-    return ('<path d="%s" stroke="%s" fill="%s" stroke-width="%s" '
-            'stroke-linejoin="round" stroke-linecap="round"%s/>' % (d, stroke, fill, f(width), ds))
+def path(d, stroke=INK, fill="none", width=1.5, dash=None, opacity=None):
+    return ('<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
+            'stroke-linecap="round"%s/>' % (d, fill, stroke, f(width), _extra(dash, opacity)))
 
 
-def circle(x, y, r, fill=INK, stroke="none", width=1):
-    return ('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
-            % (f(x), f(y), f(r), fill, stroke, f(width)))
+def circle(x, y, r, fill=INK, stroke="none", width=1, dash=None, opacity=None):
+    return ('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s"%s/>'
+            % (f(x), f(y), f(r), fill, stroke, f(width), _extra(dash, opacity)))
 
 
-def ellipse(x, y, rx, ry, fill="none", stroke=INK, width=1.2, dash=None):
-    d = ' stroke-dasharray="%s"' % dash if dash else ""
+def ellipse(x, y, rx, ry, fill="none", stroke=INK, width=1.2, dash=None, opacity=None):
     return ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="%s"%s/>'
-            % (f(x), f(y), f(rx), f(ry), fill, stroke, f(width), d))
+            % (f(x), f(y), f(rx), f(ry), fill, stroke, f(width), _extra(dash, opacity)))
 
 
-def poly(pts, fill, stroke="none", width=1):
-    return ('<polygon points="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
-            % (" ".join("%s,%s" % (f(x), f(y)) for x, y in pts), fill, stroke, f(width)))
+def rect(x, y, w, h, fill="none", stroke=INK, width=1.5, rx=0, dash=None, opacity=None):
+    r = ' rx="%s"' % f(rx) if rx else ""
+    return ('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" stroke="%s" stroke-width="%s"%s%s/>'
+            % (f(x), f(y), f(w), f(h), fill, stroke, f(width), r, _extra(dash, opacity)))
 
 
-def arrowhead(x1, y1, x2, y2, size=8, color=RED):
-    """A filled triangle at (x2, y2) pointing along the direction from (x1, y1)."""
-    a = math.atan2(y2 - y1, x2 - x1)
-    p1 = (x2 - size * math.cos(a - 0.4), y2 - size * math.sin(a - 0.4))
-    p2 = (x2 - size * math.cos(a + 0.4), y2 - size * math.sin(a + 0.4))
-    return poly([(x2, y2), p1, p2], color)
+def poly(pts, fill, stroke="none", width=1, closed=True, opacity=None):
+    tag = "polygon" if closed else "polyline"
+    return ('<%s points="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"%s/>'
+            % (tag, " ".join("%s,%s" % (f(x), f(y)) for x, y in pts), fill, stroke, f(width),
+               _extra(None, opacity)))
+
+
+# ---------------------------------------------------------------- arrows and labels
+
+def arrowhead(x, y, ang, size=8, color=RED, spread=math.radians(28), outline=True):
+    """A filled triangle with its tip at (x, y) pointing along ang (radians);
+    its sides open `spread` radians each way.  An outlined head looks a
+    little heavier, to match the thicker arrows of the plans."""
+    pts = [(x, y), (x - size * math.cos(ang - spread), y - size * math.sin(ang - spread)),
+           (x - size * math.cos(ang + spread), y - size * math.sin(ang + spread))]
+    if outline:
+        return poly(pts, color, color, 1)
+    return poly(pts, color)
+
+
+def arrow_tip(x1, y1, x2, y2, size=8, color=RED):
+    """The face pictures' slim arrowhead at (x2, y2), pointing away from (x1, y1)."""
+    return arrowhead(x2, y2, math.atan2(y2 - y1, x2 - x1), size, color, spread=0.4, outline=False)
 
 
 def arrow(x1, y1, x2, y2, color=RED, width=1.4):
-    return line(x1, y1, x2, y2, color, width) + arrowhead(x1, y1, x2, y2, color=color)
+    """A thin arrow for the face pictures: the line runs to the tip."""
+    return line(x1, y1, x2, y2, color, width) + arrow_tip(x1, y1, x2, y2, color=color)
 
 
 def label(px, py, tx, ty, s, anchor=None, size=14, dot=True, color=RED):
@@ -175,9 +218,9 @@ def half_width(shape, y):
     return 0
 
 
-# ---------------------------------------------------------------- features
-# Each feature is drawn for the person's right side at positive x and
-# mirrored for the other; shapes are in the face's local frame.
+# ---------------------------------------------------------------- the face
+# Each feature is drawn at positive x (the viewer's right, the person's own
+# left) and mirrored for the other side; shapes are in the face's local frame.
 
 def brow_half(kind):
     """Polygon of one eyebrow (x from inner to outer end) around y=-24."""
@@ -448,7 +491,6 @@ def group(cx, cy, s, body, ox=0, oy=0):
     """Place drawing `body` made around local (ox, oy) at page (cx, cy), scaled.
 
     Stroke widths are thinned so enlarged drawings keep a fine line."""
-    import re
     if s > 1.6:
         body = re.sub(r'stroke-width="([\d.]+)"',
                       lambda m: 'stroke-width="%s"' % f(float(m[1]) * 1.6 / s), body)
@@ -482,43 +524,6 @@ def big_ear():
     tragus = path("M18,70 C12,74 12,84 20,88", width=1.4)
     lobe = path("M34,108 C38,116 36,122 32,124", width=0.9)
     return helix + rim + anti + bowl + tragus + lobe
-
-
-def hand(cx, cy, s=1.0, body=""):
-    """A left palm (thumb on the viewer's right), wrist at the bottom.
-
-    Local frame: palm roughly x -60..60, y -40..80; fingers up to y=-150."""
-    fingers = [  # (base x, base y, width, length, tilt)
-        (-45, -34, 22, 62, -0.12),   # little finger
-        (-20, -42, 24, 82, -0.04),   # ring
-        (6, -44, 25, 92, 0.02),      # middle
-        (32, -40, 24, 82, 0.08),     # index
-    ]
-    out = []
-    for bx, by, w, l, t in fingers:
-        tx = bx + l * math.sin(t)
-        ty = by - l * math.cos(t)
-        hw = w / 2
-        nx, ny = math.cos(t), math.sin(t)
-        d = ("M%s,%s L%s,%s A%s,%s 0 0,1 %s,%s L%s,%s Z" % tuple(f(v) for v in (
-            bx - hw * nx, by - hw * ny, tx - hw * nx, ty - hw * ny, hw, hw,
-            tx + hw * nx, ty + hw * ny, bx + hw * nx, by + hw * ny)))
-        out.append(path(d, fill=SKIN, width=1.5))
-        for k in (0.33, 0.62):
-            jx, jy = bx + l * k * math.sin(t), by - l * k * math.cos(t)
-            out.append(line(jx - hw * nx * 0.6, jy - hw * ny * 0.6, jx + hw * nx * 0.6,
-                            jy + hw * ny * 0.6, "#9a8a80", 0.8))
-    palm = ("M-57,-30 C-62,10 -58,50 -44,80 L-40,110 L34,110 L38,86 "
-            "C52,70 70,40 86,10 C94,-6 84,-16 74,-8 C62,4 54,12 46,10 "
-            "C48,-10 48,-28 44,-36 C20,-44 -30,-40 -57,-30 Z")
-    out.append(path(palm, fill=SKIN, width=1.7))
-    thumb = ("M46,10 C58,-8 74,-30 90,-44 C100,-52 110,-42 104,-32 C94,-14 84,4 74,12")
-    out.append(path(thumb + " Z", fill=SKIN, width=1.5))
-    out.append(path("M46,-6 C40,30 30,56 10,80", width=1.1))            # life line
-    out.append(path("M46,-6 C20,6 -10,14 -40,22", width=1.1))            # head line
-    out.append(path("M-57,-8 C-30,-12 0,-14 30,-30", width=1.1))         # heart line
-    return ('<g transform="translate(%s,%s) scale(%s)">%s%s</g>'
-            % (f(cx), f(cy), f(s), "".join(out), body))
 
 
 def mapper(cx, cy, s, ox=0, oy=0):
@@ -569,10 +574,10 @@ def little_figure():
 def marriage_panel(kind):
     """The outer edge of a palm under the little finger, local frame about
     x -50..60, y -70..70; the marriage line(s) of the given kind in red."""
-    out = path("M-14,-70 L-14,-44 C-14,-38 14,-38 14,-44 L14,-70", fill=SKIN, width=1.4)
+    out = path("M-14,-70 L-14,-44 C-14,-38 14,-38 14,-44 L14,-70", fill=HAND_SKIN, width=1.4)
     out += path("M-40,-52 C-22,-36 -2,-38 14,-44 C24,-40 40,-42 58,-52 L58,70 L-46,70 "
-                "C-50,30 -48,-20 -40,-52 Z", fill=SKIN, width=1.6)
-    out += path("M-14,-70 L-14,-44 C-14,-38 14,-38 14,-44 L14,-70", fill=SKIN, width=1.4)
+                "C-50,30 -48,-20 -40,-52 Z", fill=HAND_SKIN, width=1.6)
+    out += path("M-14,-70 L-14,-44 C-14,-38 14,-38 14,-44 L14,-70", fill=HAND_SKIN, width=1.4)
     out += path("M-47,34 C-20,30 10,26 56,12", width=1.2)                 # heart line
     r = RED
     y = 0
@@ -602,3 +607,372 @@ def marriage_panel(kind):
         out += path("M-46,0 C-30,0 -14,0 2,0", r, width=1.8)
         out += path("M-20,-18 L-20,18", width=1.4)
     return out
+
+
+# ---------------------------------------------------------------- the page collector
+
+class Svg:
+    """Collects the elements of one 600x280 picture."""
+
+    W, H = 600, 280
+
+    def __init__(self):
+        self.parts = []
+
+    def add(self, s):
+        self.parts.append(s)
+
+    # --- elements -----------------------------------------------------------
+    def line(self, x1, y1, x2, y2, stroke=INK, width=1.5, dash=None):
+        self.add(line(x1, y1, x2, y2, stroke, width, dash))
+
+    def path(self, d, stroke=INK, width=1.5, fill="none", dash=None, opacity=None):
+        self.add(path(d, stroke, fill, width, dash, opacity))
+
+    def poly(self, pts, stroke=INK, width=1.5, fill="none", closed=True, opacity=None):
+        self.add(poly(pts, fill, stroke, width, closed, opacity))
+
+    def rect(self, x, y, w, h, fill="none", stroke=INK, width=1.5, rx=0, dash=None, opacity=None):
+        self.add(rect(x, y, w, h, fill, stroke, width, rx, dash, opacity))
+
+    def circle(self, x, y, r, fill="none", stroke=INK, width=1.5, dash=None, opacity=None):
+        self.add(circle(x, y, r, fill, stroke, width, dash, opacity))
+
+    def ellipse(self, x, y, rx, ry, fill="none", stroke=INK, width=1.5, dash=None, opacity=None):
+        self.add(ellipse(x, y, rx, ry, fill, stroke, width, dash, opacity))
+
+    def text(self, x, y, s, size=14, fill=RED, anchor="start", weight="normal"):
+        self.add(text(x, y, s, size, anchor, fill, weight == "bold"))
+
+    # --- arrows and labels -------------------------------------------------
+    def arrowhead(self, x, y, ang, size=8, fill=RED):
+        """Small filled triangle with its tip at (x, y) pointing along ang (radians)."""
+        self.add(arrowhead(x, y, ang, size, fill))
+
+    def arrow(self, x1, y1, x2, y2, color=RED, width=1.8, dash=None):
+        ang = math.atan2(y2 - y1, x2 - x1)
+        self.line(x1, y1, x2 - 5 * math.cos(ang), y2 - 5 * math.sin(ang), stroke=color, width=width, dash=dash)
+        self.arrowhead(x2, y2, ang, fill=color)
+
+    def curved_arrow(self, x1, y1, cx, cy, x2, y2, color=RED, width=1.8):
+        self.path("M%s,%s Q%s,%s %s,%s" % (f(x1), f(y1), f(cx), f(cy), f(x2), f(y2)), stroke=color, width=width)
+        self.arrowhead(x2, y2, math.atan2(y2 - cy, x2 - cx), fill=color)
+
+    def leader(self, tx, ty, lx, ly, s, anchor="start", size=14, color=RED):
+        """A dot at the target (tx, ty), a thin line to the label, the label at (lx, ly)."""
+        self.circle(tx, ty, 2.6, fill=color, stroke=color, width=1)
+        ex = lx - 3 if anchor == "start" else lx + 3
+        if anchor == "middle":
+            ex = lx
+            self.line(tx, ty, ex, ly - size - 1 if ly > ty else ly + 5, stroke=color, width=1)
+        else:
+            self.line(tx, ty, ex, ly - size * 0.35, stroke=color, width=1)
+        self.text(lx, ly, s, size=size, fill=color, anchor=anchor)
+
+    def labels(self, items, left_x, right_x, top=20, bottom=272, gap=21, split=None):
+        """Lay out leader labels in a left and a right column.
+
+        items: (target_x, target_y, text[, side]) where side is "l" or "r";
+        without a side the target's x decides. Labels keep their target's
+        height where they can and are pushed apart to at least `gap` pixels.
+        """
+        if split is None:
+            split = (left_x + right_x) / 2
+        cols = {"l": [], "r": []}
+        for it in items:
+            side = it[3] if len(it) > 3 else ("l" if it[0] < split else "r")
+            cols[side].append(it)
+        for side, col in cols.items():
+            col.sort(key=lambda it: it[1])
+            ys = []
+            for it in col:
+                y = max(it[1] + 5, top + 10)
+                if ys and y < ys[-1] + gap:
+                    y = ys[-1] + gap
+                ys.append(y)
+            over = ys[-1] - bottom if ys else 0
+            if over > 0:  # shift the column up, keeping the spacing
+                ys = [y - over for y in ys]
+                for i in range(len(ys) - 2, -1, -1):
+                    ys[i] = min(ys[i], ys[i + 1] - gap)
+            for it, y in zip(col, ys):
+                if side == "l":
+                    self.leader(it[0], it[1], left_x, y, it[2], anchor="end")
+                else:
+                    self.leader(it[0], it[1], right_x, y, it[2], anchor="start")
+
+    def mark(self, x, y, r=13, color=RED):
+        """Dashed ring around a spot the text talks about."""
+        self.circle(x, y, r, stroke=color, width=1.6, dash="4,3")
+
+    def star(self, x, y, r=8, color=RED):
+        pts = []
+        for i in range(10):
+            rr = r if i % 2 == 0 else r * 0.45
+            a = -math.pi / 2 + i * math.pi / 5
+            pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
+        self.poly(pts, stroke=color, width=1, fill=color)
+
+    def cross_mark(self, x, y, r=7, color=RED):
+        self.line(x - r, y - r, x + r, y + r, stroke=color, width=2.2)
+        self.line(x - r, y + r, x + r, y - r, stroke=color, width=2.2)
+
+    def check_mark(self, x, y, r=7, color="#3d7a3d"):
+        self.poly([(x - r, y), (x - r * 0.3, y + r * 0.7), (x + r, y - r * 0.8)], stroke=color, width=2.4,
+                  closed=False)
+
+    def compass(self, x, y, r=20):
+        """Compass rose, north up, with the four Chinese direction names."""
+        self.circle(x, y, r, fill="#ffffff", stroke=INK, width=1)
+        self.poly([(x, y - r + 2), (x - 5, y), (x, y - 3), (x + 5, y)], stroke=RED, width=1, fill=RED)
+        self.poly([(x, y + r - 2), (x - 5, y), (x, y + 3), (x + 5, y)], stroke=INK, width=1, fill="#ffffff")
+        self.line(x - r + 3, y, x + r - 3, y, stroke=INK, width=1)
+        self.text(x, y - r - 4, "北", size=13, fill=RED, anchor="middle")
+        self.text(x, y + r + 14, "南", size=13, fill=INK, anchor="middle")
+        self.text(x + r + 3, y + 5, "东", size=13, fill=INK)
+        self.text(x - r - 3, y + 5, "西", size=13, fill=INK, anchor="end")
+
+    def caption(self, x, y, s, size=14, anchor="middle", color=INK):
+        self.text(x, y, s, size=size, fill=color, anchor=anchor)
+
+    def render(self):
+        return svg("\n".join(self.parts))
+
+
+# ---------------------------------------------------------------- the hand
+
+class Hand:
+    """A right hand seen palm up, thumb on the viewer's left.
+
+    Local units: the palm's top edge runs at y=0 from x=-65 to x=65, the
+    wrist at y=130. `at` maps local points into the picture.
+    """
+
+    # finger base (local), length, width, lean in degrees (right = positive)
+    FINGERS = {
+        "index": ((-43, 14), 84, 30, -6),
+        "middle": ((-13, 10), 96, 31, -1),
+        "ring": ((17, 12), 88, 30, 4),
+        "little": ((46, 20), 68, 26, 11),
+    }
+
+    def __init__(self, svg, cx=300, top=95, s=1.0, palm_w=1.0, palm_h=1.0, finger=1.0, tip="round",
+                 knots=False, thumb=1.0, fill=HAND_SKIN, mirror=False):
+        self.g, self.cx, self.top, self.s = svg, cx, top, s
+        self.sx = -1 if mirror else 1
+        self.pw, self.ph, self.fl, self.tip, self.knots = palm_w, palm_h, finger, tip, knots
+        self.thumb_len, self.fill = thumb, fill
+
+    def at(self, x, y):
+        return (self.cx + self.sx * x * self.s * self.pw, self.top + y * self.s * self.ph)
+
+    def pt(self, x, y):
+        return "%s,%s" % tuple(f(v) for v in self.at(x, y))
+
+    def _finger_path(self, base, length, width, lean, tip, knots, joints=(0.42, 0.71)):
+        """Outline of one finger from its base (inside the palm) to its tip."""
+        s = self.s
+        bx, by = self.at(*base)
+        a = math.radians(lean)
+        ux, uy = self.sx * math.sin(a), -math.cos(a)          # along the finger
+        vx, vy = self.sx * math.cos(a), self.sx * math.sin(a)  # across, to the right
+        L, hw = length * s * self.fl, width * s * min(self.pw, 1.15) / 2
+        profile = [(0.0, 1.0), (0.42, 0.94), (0.71, 0.88), (0.9, 0.84)]
+        if tip == "spatula":
+            profile = [(0.0, 1.0), (0.42, 0.9), (0.71, 0.86), (0.9, 1.02)]
+        elif tip == "point":
+            profile = [(0.0, 1.0), (0.42, 0.9), (0.71, 0.74), (0.9, 0.56)]
+        elif tip == "square":
+            profile = [(0.0, 1.0), (0.42, 0.97), (0.71, 0.95), (0.93, 0.95)]
+        if knots:  # knuckles bulge at the two joints
+            profile = [(0.0, 1.0), (0.30, 0.86), (0.42, 1.02), (0.56, 0.84), (0.71, 0.96), (0.82, 0.8), (0.9, 0.82)]
+
+        def P(t, side):
+            w = hw * side
+            for i in range(len(profile) - 1):
+                if profile[i][0] <= t <= profile[i + 1][0]:
+                    t0, w0 = profile[i]
+                    t1, w1 = profile[i + 1]
+                    w *= w0 + (w1 - w0) * (t - t0) / (t1 - t0)
+                    break
+            else:
+                w *= profile[-1][1]
+            return (bx + ux * L * t + vx * w, by + uy * L * t + vy * w)
+
+        ts = [p[0] for p in profile]
+        left = [P(t, -1) for t in ts]
+        right = [P(t, 1) for t in reversed(ts)]
+        tipw = hw * profile[-1][1]
+        t_end = ts[-1]
+        cxp, cyp = bx + ux * L * t_end, by + uy * L * t_end
+        if tip == "square":
+            ctrl = 0.85
+        elif tip == "point":
+            ctrl = 2.0
+        else:
+            ctrl = 1.35
+        # tip cap: two quadratic curves over the top
+        topx, topy = cxp + ux * tipw * (0.9 if tip == "square" else 1.0) * (1.4 if tip == "point" else 1.0), \
+            cyp + uy * tipw * (0.9 if tip == "square" else 1.0) * (1.4 if tip == "point" else 1.0)
+        l_end, r_start = left[-1], right[0]
+        c1 = (l_end[0] + ux * tipw * ctrl * 0.75, l_end[1] + uy * tipw * ctrl * 0.75)
+        c2 = (r_start[0] + ux * tipw * ctrl * 0.75, r_start[1] + uy * tipw * ctrl * 0.75)
+        d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in left)
+        d += " Q%s,%s %s,%s" % (f(c1[0]), f(c1[1]), f(topx), f(topy))
+        d += " Q%s,%s %s,%s" % (f(c2[0]), f(c2[1]), f(r_start[0]), f(r_start[1]))
+        d += " L" + " L".join("%s,%s" % (f(x), f(y)) for x, y in right[1:]) + " Z"
+        creases = []
+        for j in joints:
+            p1, p2 = P(j, -0.8), P(j, 0.8)
+            creases.append((p1, p2))
+        return d, creases, (cxp + ux * tipw * 0.3, cyp + uy * tipw * 0.3), (bx, by, ux, uy, L)
+
+    def finger_point(self, name, t):
+        """A point on a finger's centre line, t=0 at its base, 1 at the tip."""
+        base, length, width, lean = self.FINGERS[name]
+        bx, by = self.at(*base)
+        a = math.radians(lean)
+        L = length * self.s * self.fl
+        return (bx + self.sx * math.sin(a) * L * t, by - math.cos(a) * L * t)
+
+    def thumb_point(self, t):
+        """A point on the thumb's centre line, t=0 at its root, 1 at the tip."""
+        x, y = -72 + (-102 + 72) * t, 80 + (-24 - 80) * t
+        if y < 60:
+            x, y = -58 + (x + 58) * self.thumb_len, 60 + (y - 60) * self.thumb_len
+        return self.at(x, y)
+
+    def draw(self):
+        g = self.g
+        # wrist
+        g.path("M%s L%s L%s L%s Z" % (self.pt(-46, 120), self.pt(-44, 165), self.pt(50, 165), self.pt(54, 120)),
+               fill=self.fill, stroke="none")
+        g.path("M%s L%s M%s L%s" % (self.pt(-46, 125), self.pt(-44, 165), self.pt(54, 125), self.pt(50, 165)),
+               width=1.6)
+        # thumb: its own outline, from the web beside the index finger round
+        # the tip and back down the ball of the thumb to the wrist
+        k = self.thumb_len
+
+        def T(x, y):  # stretch the free part of the thumb away from its root
+            return self.pt(-58 + (x + 58) * k, 60 + (y - 60) * k) if y < 60 else self.pt(x, y)
+        g.path("M%s C%s %s %s Q%s %s C%s %s %s C%s %s %s Z" % (
+            self.pt(-52, 44), T(-66, 26), T(-80, 10), T(-88, -10),
+            T(-96, -36), T(-114, -18),
+            T(-122, 0), T(-118, 30), T(-104, 50),
+            self.pt(-90, 72), self.pt(-70, 100), self.pt(-54, 122)), fill=self.fill, width=1.6)
+        g.path("M%s Q%s %s" % (T(-82, 6), T(-98, 18), T(-117, 14)), stroke="#8a6f5a", width=1)
+        # fingers
+        for name, (base, length, width, lean) in self.FINGERS.items():
+            d, creases, _, _ = self._finger_path(base, length, width, lean, self.tip, self.knots)
+            g.path(d, fill=self.fill, width=1.6)
+            for (p1, p2) in creases:
+                g.line(p1[0], p1[1], p2[0], p2[1], stroke="#8a6f5a", width=1)
+        # palm: fill first, then the outline without the stretch the thumb covers
+        outline = ("M%s C%s %s %s Q%s %s C%s %s %s L%s C%s %s %s" % (
+            self.pt(-58, 34),
+            self.pt(-64, 22), self.pt(-62, 8), self.pt(-52, 4),
+            self.pt(0, -6), self.pt(64, 8),
+            self.pt(72, 50), self.pt(74, 95), self.pt(56, 128),
+            self.pt(-40, 130),
+            self.pt(-48, 129), self.pt(-52, 126), self.pt(-54, 122)))
+        g.path(outline + " C%s %s %s Z" % (self.pt(-50, 90), self.pt(-56, 60), self.pt(-58, 34)),
+               fill=self.fill, stroke="none")
+        g.path(outline, width=1.6)
+
+    # --- palm lines ---------------------------------------------------------
+    LINES = {
+        "life": ((-58, 36), (-20, 52), (-26, 104), (-30, 128)),
+        "head": ((-58, 36), (-22, 44), (16, 54), (50, 76)),
+        "heart": ((66, 30), (40, 24), (2, 24), (-32, 6)),
+        "fate": ((4, 128), (2, 92), (-6, 50), (-11, 6)),
+        "sun": ((26, 84), (26, 64), (24, 40), (22, 10)),
+        "health": ((36, 124), (46, 96), (54, 64), (58, 34)),
+    }
+
+    def bez(self, name, t):
+        p0, p1, p2, p3 = [self.at(*p) for p in self.LINES[name]]
+        m = 1 - t
+        return (m ** 3 * p0[0] + 3 * m * m * t * p1[0] + 3 * m * t * t * p2[0] + t ** 3 * p3[0],
+                m ** 3 * p0[1] + 3 * m * m * t * p1[1] + 3 * m * t * t * p2[1] + t ** 3 * p3[1])
+
+    def line_path(self, name, pts=None):
+        p0, p1, p2, p3 = pts or self.LINES[name]
+        return "M%s C%s %s %s" % (self.pt(*p0), self.pt(*p1), self.pt(*p2), self.pt(*p3))
+
+    def palm_line(self, name, color="#8a5a48", width=2.2, pts=None, dash=None):
+        self.g.path(self.line_path(name, pts), stroke=color, width=width, dash=dash)
+
+    def marriage(self, ys=(17,), color="#8a5a48", width=2.0, fork=False, slope=0):
+        for y in ys:
+            x1, y1 = self.at(69, y)
+            x2, y2 = self.at(48, y + slope)
+            self.g.line(x1, y1, x2, y2, stroke=color, width=width)
+            if fork:
+                self.g.line(x2, y2, x2 - 7 * self.s, y2 - 5 * self.s, stroke=color, width=width * 0.8)
+                self.g.line(x2, y2, x2 - 7 * self.s, y2 + 5 * self.s, stroke=color, width=width * 0.8)
+
+    def bracelets(self, n=2, color="#8a5a48"):
+        for i in range(n):
+            y = 136 + i * 8
+            self.g.path("M%s Q%s %s" % (self.pt(-44, y), self.pt(4, y + 4), self.pt(51, y)), stroke=color, width=1.5)
+
+    def main_lines(self, hi=(), extra=()):
+        """The three main lines, and any of fate/sun/health in extra; names in hi in red."""
+        for name in ("life", "head", "heart") + tuple(extra):
+            if name in hi:
+                self.palm_line(name, color=RED, width=3)
+            else:
+                self.palm_line(name)
+
+    MOUNTS = {
+        "jupiter": (-42, 22), "saturn": (-12, 18), "sun": (18, 20), "mercury": (47, 28),
+        "mars1": (-46, 52), "venus": (-40, 94), "plain": (2, 66), "mars2": (56, 60), "moon": (44, 104),
+    }
+
+    def mount(self, name, rx=15, ry=11, color=PINK, opacity=0.75):
+        x, y = self.at(*self.MOUNTS[name])
+        self.g.ellipse(x, y, rx * self.s * self.pw, ry * self.s * self.ph, fill=color, stroke=RED, width=1,
+                       dash="3,2", opacity=opacity)
+        return (x, y)
+
+    def m(self, name):
+        return self.at(*self.MOUNTS[name])
+
+
+def palm_star(g, x, y, r=7, color=RED):
+    for a in range(0, 180, 45):
+        t = math.radians(a)
+        g.line(x - r * math.cos(t), y - r * math.sin(t), x + r * math.cos(t), y + r * math.sin(t),
+               stroke=color, width=1.6)
+
+
+def palm_cross(g, x, y, r=7, color=RED):
+    g.line(x - r, y - r * 0.6, x + r, y + r * 0.6, stroke=color, width=1.8)
+    g.line(x - r * 0.6, y + r, x + r * 0.6, y - r, stroke=color, width=1.8)
+
+
+def palm_island(g, x, y, ang=90, color=RED):
+    g.ellipse(x, y, 4, 8, stroke=color, width=1.6) if ang == 90 else g.ellipse(x, y, 8, 4, stroke=color, width=1.6)
+
+
+def palm_triangle(g, x, y, r=8, color=RED):
+    g.poly([(x, y - r), (x - r, y + r * 0.7), (x + r, y + r * 0.6)], stroke=color, width=1.6)
+
+
+def palm_grid(g, x, y, r=12, color=RED):
+    for k in (-0.5, 0, 0.5):
+        g.line(x - r, y + k * r, x + r, y + k * r - 3, stroke=color, width=1.2)
+        g.line(x + k * r, y - r, x + k * r + 3, y + r, stroke=color, width=1.2)
+
+
+# Where the palm pictures put their hand and their two columns of labels.
+def std_hand(g, **kw):
+    """The hand in its usual place: centred, labels in columns at both sides."""
+    kw.setdefault("cx", 300)
+    kw.setdefault("top", 95)
+    h = Hand(g, **kw)
+    h.draw()
+    return h
+
+
+LEFT_COL, RIGHT_COL = 168, 400
