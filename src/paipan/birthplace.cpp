@@ -323,7 +323,6 @@ class Gazetteer {
   std::vector<Entry> entries_;
 };
 
-
 std::string Place::Label() const {
   std::string where = state;
   if (!country.empty() && country != state) where += (where.empty() ? "" : " ") + country;

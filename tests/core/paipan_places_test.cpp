@@ -51,8 +51,8 @@ TEST(PaipanPlaces, TheIndexFindsWhatTheGazetteerFinds) {
   LoadGazetteer();  // reads the Chinese names under the same settings
   // Chinese names and their beginnings, English names with and without
   // accents, several words, a word met inside a name, one letter, none.
-  for (const char* query : {"乌鲁", "北京", "广", "香港", "bei", "Ürümqi", "new york", "york", "san f", "x",
-                            "Zurich", "婺源"}) {
+  for (const char* query :
+       {"乌鲁", "北京", "广", "香港", "bei", "Ürümqi", "new york", "york", "san f", "x", "Zurich", "婺源"}) {
     const std::vector<std::string> expected = librarySearch(query);
     const std::vector<std::string> found = labels(FindPlaces(query));
     // The index adds the places whose name's pinyin the text starts.
