@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStringListModel>
@@ -170,7 +171,11 @@ TFrmPaipan::TFrmPaipan(QWidget* parent, const PaipanEntry& entry) : QDialog(pare
   setSizeGripEnabled(true);
   buildPanel();
   SetEntry(entry);
-  resize(1120, 880);
+  // Large enough for the sheet at about nine tenths of its size, within
+  // the screen.
+  QSize size(1180, 940);
+  if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() - QSize(40, 60));
+  resize(size);
   Draw();
   // The gazetteer is read once the window is up, so completion is at hand
   // by the time the birthplace is typed.
