@@ -434,6 +434,8 @@ class Sheet {
                              .arg(q(FormatClock(c_.luckBegins)));
     text(PaipanCellKind::Title, 0, 6, QRectF(kMargin, kLuckTop - 36, kRight - kMargin, 26), head, sans(16, true),
          pal_.ink, Qt::AlignLeft | Qt::AlignVCenter);
+    text(PaipanCellKind::Title, 1, 6, QRectF(kMargin, kLuckTop - 36, kRight - kMargin, 26),
+         QStringLiteral("岁数为虚岁"), sans(12), pal_.muted, Qt::AlignRight | Qt::AlignVCenter);
     for (int k = 0; k < static_cast<int>(c_.luck.size()); ++k) {
       const LuckPillar& l = c_.luck[static_cast<std::size_t>(k)];
       const QRectF box = luckBox(k);
