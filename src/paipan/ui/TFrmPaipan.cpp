@@ -398,6 +398,8 @@ PaipanPaintOptions TFrmPaipan::paintOptions(bool screen) const {
   // On screen the sheet follows a dark desktop theme; on paper and in
   // pictures it is always the light one.
   if (screen && palette().color(QPalette::Window).lightness() < 128) o.palette = PaipanPalette::Dark();
+  // Paper and pictures take the page's own white under the sheet.
+  if (!screen) o.palette.paper = Qt::white;
   return o;
 }
 
