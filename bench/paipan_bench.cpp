@@ -1,6 +1,6 @@
 // Cost of the practitioner's chart: one chart (the jie around the birth and
-// 立春 solved from the ephemeris), a year of solar terms, and the gazetteer
-// query of a birthplace. The command-line chart is measured against a bare
+// 立春 solved from the ephemeris), a year of solar terms, and the queries of
+// a birthplace in the gazetteer index. The command-line chart is measured against a bare
 // `hengmu-cli lunar` with hyperfine (see the README's benchmark notes).
 #include <benchmark/benchmark.h>
 
@@ -31,9 +31,18 @@ void BM_SolarTermsOfYear(benchmark::State& state) {
 }
 BENCHMARK(BM_SolarTermsOfYear)->Unit(benchmark::kMicrosecond);
 
+// The gazetteer index is read on the first query; these measure the
+// queries after it, as the window's completion list runs them per key.
 void BM_PlaceQuery(benchmark::State& state) {
+  hm::paipan::LoadGazetteer();
   for (auto _ : state) benchmark::DoNotOptimize(hm::paipan::FindPlaces("乌鲁木齐"));
 }
 BENCHMARK(BM_PlaceQuery)->Unit(benchmark::kMillisecond);
+
+void BM_PlaceCompletion(benchmark::State& state) {
+  hm::paipan::LoadGazetteer();
+  for (auto _ : state) benchmark::DoNotOptimize(hm::paipan::FindPlaces("wulu", 12));
+}
+BENCHMARK(BM_PlaceCompletion)->Unit(benchmark::kMillisecond);
 
 }  // namespace

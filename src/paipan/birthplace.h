@@ -3,6 +3,7 @@
 // time read there into UTC through the tz database, and true solar time.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +24,18 @@ struct Place {
   std::string Label() const;
 };
 
-// Every place whose name (Chinese or English) starts with the text.
-std::vector<Place> FindPlaces(const std::string& text);
-// The one place the text names: the only hit, or the only hit whose name is
-// the text itself (with or without 市/县). Throws Notice when none is found
-// or when several remain (the notice lists them).
+// The places whose name (Chinese, English or the pinyin of the Chinese
+// name) the text starts, word by word, best first: names the text starts
+// before those it meets further in, big cities before small ones; at most
+// `limit` of them (0: all). The gazetteer is read into memory on the first
+// call (a few tenths of a second), later calls take about a millisecond.
+std::vector<Place> FindPlaces(const std::string& text, std::size_t limit = 0);
+// Reads the gazetteer now, so the first query does not wait for it.
+void LoadGazetteer();
+// The one place the text names: the only hit, the only hit whose name is
+// the text itself (with or without 市/县), or the place whose Label() the
+// text is. Throws Notice when none is found or when several remain (the
+// notice lists them).
 Place ResolvePlace(const std::string& text);
 
 // A clock reading: the date and time the family wrote down.

@@ -69,6 +69,12 @@ double HiddenStemWeight(int count, int position) {
   return kWeights[count - 1][position];
 }
 
+int LuckIndexOfYear(const PaipanChart& c, int year) {
+  for (std::size_t k = 0; k < c.luck.size(); ++k)
+    if (year >= c.luck[k].startYear && year < c.luck[k].startYear + kFlowYears) return static_cast<int>(k);
+  return -1;
+}
+
 PaipanChart ComputePaipan(const PaipanInput& input) {
   const ClockTime& in = input.clock;
   if (in.year < kFirstYear || in.year > kLastYear) throw Notice("出生年份须在 1900 到 2100 之间");

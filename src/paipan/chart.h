@@ -79,6 +79,11 @@ struct PaipanChart {
 // Births from 1900 to 2100. Throws Notice for a date outside that range.
 PaipanChart ComputePaipan(const PaipanInput& input);
 
+// The luck pillar (an index into `luck`) that runs in a calendar year:
+// each covers ten years from its start year; -1 before the first begins
+// and after the last ends.
+int LuckIndexOfYear(const PaipanChart& chart, int year);
+
 // The hidden-stem weights of the element count: one hidden stem takes the
 // whole branch, two share it 0.7 / 0.3, three 0.5 / 0.3 / 0.2.
 double HiddenStemWeight(int count, int position);

@@ -7,8 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <string>
 
 namespace hm::ui {
+
+// The core's UTF-8 text as the toolkit's string.
+inline QString Q(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
 
 // Gives the widget its object name and returns it, so a window can create,
 // name and place a control in one expression.

@@ -255,5 +255,23 @@ TEST(PaipanTraditions, TablesGiveTheRulesOfTheMnemonics) {
   EXPECT_EQ(texts, "子午相冲 子卯相刑 午子相冲 卯子相刑 ");
 }
 
+TEST(PaipanChart, TheLuckPillarOfAYearIsTheOneThatBeganInItsDecade) {
+  const PaipanChart c = ComputePaipan(birth(1988, 6, 15, 12, 0));
+  const int first = c.luck.front().startYear;
+  const struct {
+    int year;
+    int index;
+    const char* why;
+  } cases[] = {
+      {first - 1, -1, "before 交运 no luck pillar runs yet"},
+      {first, 0, "the first begins in the year of 交运"},
+      {first + 9, 0, "each runs ten years"},
+      {first + 10, 1, "the next takes over in its start year"},
+      {first + 99, 9, "the last year of the tenth"},
+      {first + 100, -1, "after the tenth none is drawn"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(LuckIndexOfYear(c, k.year), k.index) << k.why;
+}
+
 }  // namespace paipan_chart_test
 }  // namespace hm::paipan

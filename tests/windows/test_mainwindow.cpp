@@ -257,8 +257,8 @@ class TestMainWindow : public QObject {
                                   "痣相", "风水", "工具", "帮助"}));
     QCOMPARE(captionsOf(topMenu(w, "系统")),
              QStringList({"新建测算", "打开记录...", "保存记录...", "导出PDF...", "打印设置...", "退出系统"}));
-    QCOMPARE(captionsOf(topMenu(w, "算命")),
-             QStringList({"八字详批", "生辰信息", "称骨算命", "血型论命", "测字论命", "指纹论命", "属相论命"}));
+    QCOMPARE(captionsOf(topMenu(w, "算命")), QStringList({"八字详批", "生辰信息", "称骨算命", "血型论命", "测字论命",
+                                                          "指纹论命", "属相论命", "八字排盘..."}));
     QCOMPARE(captionsOf(topMenu(w, "起名")), QStringList({"姓名详批", "姓名原理", "姓氏起源", "起名宝典", "三才吉凶"}));
     QCOMPARE(captionsOf(topMenu(w, "星座")).size(), 8);
     QCOMPARE(captionsOf(topMenu(w, "民俗")).size(), 7);
@@ -374,13 +374,14 @@ class TestMainWindow : public QObject {
     QVERIFY(button(2, "开市吉日")->isEnabled());
     QVERIFY(button(2, "挂匾吉日")->isEnabled());
     QVERIFY(button(1, "紫微斗数")->isEnabled());
+    QVERIFY(button(1, "八字排盘")->isEnabled());
+    QVERIFY(button(0, "四柱八字")->isEnabled());
     // The 周易 page's 金钱卦 opens the coin window as the menu entry does.
     QVERIFY(button(1, "金钱卦")->isEnabled());
     button(1, "金钱卦")->click();  // windows open without blocking in this test
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("TFrmQigua")));
-    // Buttons that carry no command stay grey even where a menu entry of the
-    // same caption works.
-    QVERIFY(!button(0, "四柱八字")->isEnabled());
+    // Buttons that carry no command stay grey.
+    QVERIFY(!button(0, "属相论命")->isEnabled());
     QVERIFY(!button(3, "星座排盘")->isEnabled());
   }
 

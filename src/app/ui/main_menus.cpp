@@ -29,10 +29,10 @@ std::vector<MenuItem> MainMenus() {
   menus.push_back(submenu("系统", {entry("新建测算", "dxBarButton15"), entry("打开记录...", "dxBarButton1"),
                                    entry("保存记录...", "SaveRecordAction"), entry("导出PDF...", "ExportPdfAction"),
                                    entry("打印设置...", "dxBarButton61"), entry("退出系统", "dxBarButton5")}));
-  menus.push_back(
-      submenu("算命", {entry("八字详批", "dxBarButton81"), entry("生辰信息", "dxBarButton80"),
-                       entry("称骨算命", "dxBarButton8"), entry("血型论命", "dxBarButton10"),
-                       entry("测字论命", "dxBarButton12"), entry("指纹论命", "dxBarButton11"), idle("属相论命")}));
+  menus.push_back(submenu("算命", {entry("八字详批", "dxBarButton81"), entry("生辰信息", "dxBarButton80"),
+                                   entry("称骨算命", "dxBarButton8"), entry("血型论命", "dxBarButton10"),
+                                   entry("测字论命", "dxBarButton12"), entry("指纹论命", "dxBarButton11"),
+                                   idle("属相论命"), entry("八字排盘...", "PaipanAction")}));
   menus.push_back(
       submenu("起名", {entry("姓名详批", "dxBarButton408"), entry("姓名原理"), entry("姓氏起源", "dxBarButton289"),
                        entry("起名宝典", "dxBarButton74"), entry("三才吉凶", "dxBarButton7")}));
@@ -115,12 +115,12 @@ std::vector<TabPage> TabPages() {
                     {"数字分析", "", true},
                     {"网名分析", "", true},
                     {"万年历法", "", true},
-                    {"四柱八字", "", false},
+                    {"四柱八字", "", true},
                     {"属相论命", "", false}}});
   pages.push_back({"周易",
                    {{"诸葛神数", "", true},
                     {"金钱卦", "", true},
-                    {"八字排盘", "", false},
+                    {"八字排盘", "", true},
                     {"六壬起课", "", false},
                     {"六爻起卦", "", false},
                     {"奇门遁甲", "", false},

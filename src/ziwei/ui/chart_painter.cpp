@@ -5,6 +5,7 @@
 
 #include "calendar/sexagenary.h"
 #include "ui/fonts.h"
+#include "ui/widgets.h"
 #include "ziwei/chart_text.h"
 
 namespace hm {
@@ -13,10 +14,6 @@ namespace {
 
 constexpr double kCell = kChartSide / 4;
 constexpr double kPad = 6;
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 QFont sized(double pixels, bool bold = false) {
   QFont f = ui::CjkFont(9, bold);
@@ -52,7 +49,7 @@ double drawMutagen(QPainter& p, double x, double baseline, double size, Mutagen 
   p.fillRect(box, mutagenColour(m));
   p.setPen(Qt::white);
   p.setFont(sized(size * 0.8, true));
-  p.drawText(box, Qt::AlignCenter, q(MutagenName(m)));
+  p.drawText(box, Qt::AlignCenter, ui::Q(MutagenName(m)));
   return box.width();
 }
 
@@ -72,7 +69,7 @@ void paintPalace(QPainter& p, const ZiweiChart& c, const ZiweiPalace& palace, co
   for (const PlacedStar& s : palace.major) {
     const QFontMetricsF m(majorFont);
     const double baseline = y + m.ascent();
-    const QString name = q(MajorStarName(static_cast<MajorStar>(s.star)));
+    const QString name = ui::Q(MajorStarName(static_cast<MajorStar>(s.star)));
     p.setFont(majorFont);
     p.setPen(QColor(0xA0, 0x10, 0x10));
     p.drawText(QPointF(inner.left(), baseline), name);
@@ -80,7 +77,7 @@ void paintPalace(QPainter& p, const ZiweiChart& c, const ZiweiPalace& palace, co
     if (s.brightness != Brightness::None) {
       p.setFont(gradeFont);
       p.setPen(QColor(0x55, 0x55, 0x55));
-      const QString grade = q(BrightnessName(s.brightness));
+      const QString grade = ui::Q(BrightnessName(s.brightness));
       p.drawText(QPointF(x, baseline), grade);
       x += QFontMetricsF(gradeFont).horizontalAdvance(grade) + 3;
     }
@@ -96,7 +93,7 @@ void paintPalace(QPainter& p, const ZiweiChart& c, const ZiweiPalace& palace, co
   double x = inner.left();
   y += 2;
   for (const PlacedStar& s : palace.minor) {
-    const QString name = q(MinorStarName(static_cast<MinorStar>(s.star)));
+    const QString name = ui::Q(MinorStarName(static_cast<MinorStar>(s.star)));
     const double w = mm.horizontalAdvance(name) + (s.mutagen != Mutagen::None ? 14 : 0);
     if (x > inner.left() && x + w > inner.right()) {
       x = inner.left();
@@ -118,7 +115,7 @@ void paintPalace(QPainter& p, const ZiweiChart& c, const ZiweiPalace& palace, co
   const QRectF foot(inner.left(), inner.bottom() - fm.height(), inner.width(), fm.height());
   p.setFont(footFont);
   p.setPen(QColor(0x20, 0x20, 0x20));
-  QString role = q(PalaceRoleName(palace.role));
+  QString role = ui::Q(PalaceRoleName(palace.role));
   p.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, role);
   if (palace.branch == c.bodyBranch) {
     const double x0 = foot.left() + fm.horizontalAdvance(role) + 3;
@@ -135,7 +132,7 @@ void paintPalace(QPainter& p, const ZiweiChart& c, const ZiweiPalace& palace, co
              QStringLiteral("%1-%2").arg(palace.decadeFrom).arg(palace.decadeTo));
   p.setFont(footFont);
   p.setPen(QColor(0x20, 0x20, 0x20));
-  p.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, q(StemName(palace.stem) + BranchName(palace.branch)));
+  p.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, ui::Q(StemName(palace.stem) + BranchName(palace.branch)));
 }
 
 }  // namespace
@@ -170,7 +167,8 @@ std::vector<ChartHit> PaintZiweiChart(QPainter& p, const ZiweiChart& c, const st
     const QFontMetricsF m(f);
     p.setFont(f);
     p.setPen(i == 0 ? QColor(0x80, 0x10, 0x10) : QColor(0x20, 0x20, 0x20));
-    p.drawText(QRectF(centre.left(), y, centre.width(), m.height()), Qt::AlignHCenter | Qt::AlignVCenter, q(lines[i]));
+    p.drawText(QRectF(centre.left(), y, centre.width(), m.height()), Qt::AlignHCenter | Qt::AlignVCenter,
+               ui::Q(lines[i]));
     y += m.height() + (i == 0 ? 18 : 8);
   }
   p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.6));
