@@ -7,7 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh -DHENGMU_WERROR=ON
+# Both trees are built as unity builds: the sources of each library and of
+# the test program are compiled a batch at a time, so the Qt, SQLite and
+# GoogleTest headers are parsed a few times instead of once per file.
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
+scripts/build.sh -DHENGMU_WERROR=ON "${unity[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
@@ -16,7 +20,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # line, and the tree builds in a fraction of the time.
 cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DHENGMU_WERROR=ON -DHENGMU_SANITIZE=ON \
-  -DHENGMU_BUILD_BENCH=OFF >/dev/null
+  -DHENGMU_BUILD_BENCH=OFF "${unity[@]}" >/dev/null
 cmake --build build-san -j"$(nproc)"
 # Memory errors, leaks and undefined behaviour fail the test; a system
 # library's leak would be suppressed by name in tests/sanitizer/lsan.supp. The
