@@ -10,8 +10,10 @@ scripts/setup.sh
 # Both trees are built as unity builds: the sources of each library and of
 # the test program are compiled a batch at a time, so the Qt, SQLite and
 # GoogleTest headers are parsed a few times instead of once per file.
+# The first tree is optimised as the program ships but without debug
+# information, which the test run never reads.
 unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
-scripts/build.sh -DHENGMU_WERROR=ON "${unity[@]}"
+scripts/build.sh -DHENGMU_WERROR=ON "${unity[@]}" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 

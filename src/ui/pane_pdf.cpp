@@ -1,13 +1,11 @@
 #include "ui/pane_pdf.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -65,23 +63,7 @@ bool PrintPaneNumbered(const PaneView& view, QPrinter* printer) {
 }
 
 QString ExportPanePdf(const PaneView& view, const QMarginsF& marginsMm, const QString& path) {
-  // The printer writes its file as it goes; it writes into a private
-  // folder, and the finished file is then put in place in one step.
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) return QStringLiteral("无法创建临时文件夹");
-  const QString draft = scratch.filePath(QStringLiteral("export.pdf"));
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(draft);
-    SetUpA4Page(printer, AppTitle(), marginsMm);
-    printer.setCreator(AppTitle());
-    if (!PrintPaneNumbered(view, &printer)) return QStringLiteral("无法生成PDF");
-  }
-  QFile in(draft);
-  if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-  const QByteArray bytes = in.readAll();
-  return SaveTextAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return ExportA4Pdf(path, AppTitle(), marginsMm, [&](QPrinter* printer) { return PrintPaneNumbered(view, printer); });
 }
 
 }  // namespace hm::ui

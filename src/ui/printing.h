@@ -4,6 +4,7 @@
 
 #include <QMarginsF>
 #include <QString>
+#include <functional>
 
 class QPrinter;
 
@@ -14,5 +15,13 @@ QMarginsF DefaultPageMarginsMm();
 // Puts the printer on A4 portrait with the given margins (millimetres) and
 // names the document.
 void SetUpA4Page(QPrinter& printer, const QString& docName, const QMarginsF& marginsMm = DefaultPageMarginsMm());
+
+// Writes a PDF of A4 pages that `paint` draws on a printer set up as above.
+// The printer writes its file as it goes, so it writes into a private folder
+// and the finished file is put in place whole (SaveTextAtomically). `paint`
+// returns false when it could not draw. Returns an empty text on success,
+// else the reason of the failure.
+QString ExportA4Pdf(const QString& path, const QString& docName, const QMarginsF& marginsMm,
+                    const std::function<bool(QPrinter*)>& paint);
 
 }  // namespace hm::ui

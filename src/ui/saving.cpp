@@ -1,7 +1,9 @@
 #include "ui/saving.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -18,6 +20,14 @@ QString SaveTextAtomically(const QString& path, std::string_view bytes) {
   }
   if (!file.commit()) return file.errorString();
   return QString();
+}
+
+QString SaveImageAtomically(const QString& path, const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return QStringLiteral("无法生成图片");
+  return SaveTextAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 QString DocumentsDir() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+
+class QImage;
 #include <string_view>
 
 namespace hm::ui {
@@ -13,6 +15,8 @@ namespace hm::ui {
 // once and not only when a buffer is flushed. Returns an empty text on
 // success, else the reason of the failure, fit for a message box.
 QString SaveTextAtomically(const QString& path, std::string_view bytes);
+// The picture as a PNG file, written the same way.
+QString SaveImageAtomically(const QString& path, const QImage& image);
 
 // The folder a save dialog first proposes: the user's documents folder, or
 // the home folder where there is none.

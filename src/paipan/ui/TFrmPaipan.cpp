@@ -1,7 +1,6 @@
 #include "paipan/ui/TFrmPaipan.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,7 +19,6 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStringListModel>
-#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -426,31 +424,14 @@ void TFrmPaipan::printPage(QPrinter* printer) const {
 }
 
 QString TFrmPaipan::ExportPdf(const QString& path) const {
-  // The printer writes its file as it goes: it writes into a private folder,
-  // and the finished file is then put in place in one step.
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) return QStringLiteral("无法创建临时文件夹");
-  const QString draft = scratch.filePath(QStringLiteral("paipan.pdf"));
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(draft);
-    ui::SetUpA4Page(printer, QStringLiteral("八字排盘"));
-    printer.setCreator(ui::AppTitle());
-    printPage(&printer);
-  }
-  QFile in(draft);
-  if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-  const QByteArray bytes = in.readAll();
-  return ui::SaveTextAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return ui::ExportA4Pdf(path, QStringLiteral("八字排盘"), ui::DefaultPageMarginsMm(), [this](QPrinter* printer) {
+    printPage(printer);
+    return true;
+  });
 }
 
 QString TFrmPaipan::SavePicture(const QString& path) const {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!RenderImage(kPictureScale).save(&buffer, "PNG")) return QStringLiteral("无法生成图片");
-  return ui::SaveTextAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  return ui::SaveImageAtomically(path, RenderImage(kPictureScale));
 }
 
 void TFrmPaipan::copyClicked() {

@@ -1,6 +1,5 @@
 #include "ziwei/ui/TFrmZiwei.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -10,7 +9,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -181,23 +179,10 @@ void TFrmZiwei::PrintPage(QPrinter* printer) const {
 }
 
 QString TFrmZiwei::ExportPdf(const QString& path) const {
-  // The printer writes its file as it goes: it writes into a private folder,
-  // and the finished file is then put in place in one step.
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) return QStringLiteral("无法创建临时文件夹");
-  const QString draft = scratch.filePath(QStringLiteral("ziwei.pdf"));
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(draft);
-    ui::SetUpA4Page(printer, QStringLiteral("紫微斗数"));
-    printer.setCreator(ui::AppTitle());
-    PrintPage(&printer);
-  }
-  QFile in(draft);
-  if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-  const QByteArray bytes = in.readAll();
-  return ui::SaveTextAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return ui::ExportA4Pdf(path, QStringLiteral("紫微斗数"), ui::DefaultPageMarginsMm(), [this](QPrinter* printer) {
+    PrintPage(printer);
+    return true;
+  });
 }
 
 void TFrmZiwei::RzBitBtn1Click() {
@@ -225,12 +210,7 @@ void TFrmZiwei::RzBitBtn3Click() {
   if (path.isEmpty()) return;
   path = ui::WithSuffix(path, QStringLiteral("png"));
   // Twice the screen's size, so the picture stays sharp when printed or zoomed.
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  QString why = RenderImage(2.0).save(&buffer, "PNG") ? QString() : QStringLiteral("无法生成图片");
-  if (why.isEmpty())
-    why = ui::SaveTextAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  const QString why = ui::SaveImageAtomically(path, RenderImage(2.0));
   if (!why.isEmpty())
     ui::ShowErrorBox(this, QStringLiteral("无法保存图片：%1\n%2").arg(QDir::toNativeSeparators(path), why));
 }
