@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -16,6 +17,7 @@
 #include <optional>
 
 #include "ui/notice.h"
+#include "ui/saving.h"
 
 namespace hm::ui {
 
@@ -60,6 +62,16 @@ void SetNextSaveFileName(const QString& path) {
 
 QString LastProposedSaveFileName() {
   return g_lastProposedSaveFile;
+}
+
+void AskAndSave(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter,
+                const QString& suffix, const QString& failure, const std::function<QString(const QString&)>& save) {
+  QString path = AskSaveFileName(parent, caption, DocumentsDir() + QLatin1Char('/') + fileName, filter);
+  if (path.isEmpty()) return;
+  path = WithSuffix(path, suffix);
+  const QString why = save(path);
+  if (!why.isEmpty())
+    ShowErrorBox(parent, QStringLiteral("%1：%2\n%3").arg(failure, QDir::toNativeSeparators(path), why));
 }
 
 PageSetupChoice AskPageSetup(QWidget* parent, QPrinter* printer) {

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -439,25 +438,15 @@ void TFrmPaipan::copyClicked() {
 }
 
 void TFrmPaipan::pictureClicked() {
-  QString path =
-      ui::AskSaveFileName(this, QStringLiteral("保存图片"), ui::DocumentsDir() + QStringLiteral("/八字排盘.png"),
-                          QStringLiteral("PNG 图片 (*.png)"));
-  if (path.isEmpty()) return;
-  path = ui::WithSuffix(path, QStringLiteral("png"));
-  const QString why = SavePicture(path);
-  if (!why.isEmpty())
-    ui::ShowErrorBox(this, QStringLiteral("无法保存图片：%1\n%2").arg(QDir::toNativeSeparators(path), why));
+  ui::AskAndSave(this, QStringLiteral("保存图片"), QStringLiteral("八字排盘.png"), QStringLiteral("PNG 图片 (*.png)"),
+                 QStringLiteral("png"), QStringLiteral("无法保存图片"),
+                 [this](const QString& path) { return SavePicture(path); });
 }
 
 void TFrmPaipan::pdfClicked() {
-  QString path =
-      ui::AskSaveFileName(this, QStringLiteral("导出PDF"), ui::DocumentsDir() + QStringLiteral("/八字排盘.pdf"),
-                          QStringLiteral("PDF 文件 (*.pdf)"));
-  if (path.isEmpty()) return;
-  path = ui::WithSuffix(path, QStringLiteral("pdf"));
-  const QString why = ExportPdf(path);
-  if (!why.isEmpty())
-    ui::ShowErrorBox(this, QStringLiteral("无法导出PDF：%1\n%2").arg(QDir::toNativeSeparators(path), why));
+  ui::AskAndSave(this, QStringLiteral("导出PDF"), QStringLiteral("八字排盘.pdf"), QStringLiteral("PDF 文件 (*.pdf)"),
+                 QStringLiteral("pdf"), QStringLiteral("无法导出PDF"),
+                 [this](const QString& path) { return ExportPdf(path); });
 }
 
 void TFrmPaipan::printClicked() {

@@ -1,6 +1,5 @@
 #include "ziwei/ui/TFrmZiwei.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -193,26 +192,16 @@ void TFrmZiwei::RzBitBtn1Click() {
 }
 
 void TFrmZiwei::RzBitBtn2Click() {
-  QString path =
-      ui::AskSaveFileName(this, QStringLiteral("导出PDF"), ui::DocumentsDir() + QStringLiteral("/紫微斗数.pdf"),
-                          QStringLiteral("PDF 文件 (*.pdf)"));
-  if (path.isEmpty()) return;
-  path = ui::WithSuffix(path, QStringLiteral("pdf"));
-  const QString failure = ExportPdf(path);
-  if (!failure.isEmpty())
-    ui::ShowErrorBox(this, QStringLiteral("无法导出PDF：%1\n%2").arg(QDir::toNativeSeparators(path), failure));
+  ui::AskAndSave(this, QStringLiteral("导出PDF"), QStringLiteral("紫微斗数.pdf"), QStringLiteral("PDF 文件 (*.pdf)"),
+                 QStringLiteral("pdf"), QStringLiteral("无法导出PDF"),
+                 [this](const QString& path) { return ExportPdf(path); });
 }
 
 void TFrmZiwei::RzBitBtn3Click() {
-  QString path =
-      ui::AskSaveFileName(this, QStringLiteral("保存图片"), ui::DocumentsDir() + QStringLiteral("/紫微斗数.png"),
-                          QStringLiteral("PNG 图片 (*.png)"));
-  if (path.isEmpty()) return;
-  path = ui::WithSuffix(path, QStringLiteral("png"));
   // Twice the screen's size, so the picture stays sharp when printed or zoomed.
-  const QString why = ui::SaveImageAtomically(path, RenderImage(2.0));
-  if (!why.isEmpty())
-    ui::ShowErrorBox(this, QStringLiteral("无法保存图片：%1\n%2").arg(QDir::toNativeSeparators(path), why));
+  ui::AskAndSave(this, QStringLiteral("保存图片"), QStringLiteral("紫微斗数.png"), QStringLiteral("PNG 图片 (*.png)"),
+                 QStringLiteral("png"), QStringLiteral("无法保存图片"),
+                 [this](const QString& path) { return ui::SaveImageAtomically(path, RenderImage(2.0)); });
 }
 
 }  // namespace hm
