@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk unicode-data bzip2 xvfb xauth qt6-translations-l10n clang-format
   python3 dpkg-dev desktop-file-utils appstream poppler-utils clang libclang-rt-14-dev
-  liberfa-dev libgeonames-dev libhowardhinnant-date-dev tzdata)
+  liberfa-dev libgeonames-dev libhowardhinnant-date-dev tzdata python3-skyfield)
 # Node.js may come from another source that bundles npm; only add Debian's
 # when the commands are missing.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -6,11 +6,17 @@
 //   charts: `hengmu-cli chart --json` for random births 1901-2099 (Beijing
 //           standard time, 120°E) against lunar-javascript's EightChar with
 //           the same late-子 convention and its minute-exact 起运.
-// Usage: node paipan_compare.js HENGMU_CLI [terms|charts|all] [BIRTHS]
+// Both references are given our ΔT (src/paipan/delta_t_table.cpp), so what
+// is compared is the ephemeris and the chart, not three guesses of how fast
+// the Earth will turn after 2025. `charts-own-dt` runs the chart comparison
+// with lunar-javascript's own ΔT instead and only reports the figure.
+// Usage: node paipan_compare.js HENGMU_CLI [terms|charts|charts-own-dt|all] [BIRTHS]
 'use strict';
 const { execFileSync } = require('child_process');
 const Astronomy = require('astronomy-engine');
-const { Solar } = require('lunar-javascript');
+const fs = require('fs');
+const path = require('path');
+const { Solar, ShouXingUtil } = require('lunar-javascript');
 
 const cli = process.argv[2];
 const what = process.argv[3] || 'all';
@@ -20,6 +26,25 @@ if (!cli) {
   process.exit(2);
 }
 const run = (args) => execFileSync(cli, args, { encoding: 'utf8' });
+
+// Our ΔT: the yearly table read in a straight line between years, and the
+// long-term parabola beyond it, as src/paipan/astronomy.cpp reads it.
+const deltaT = (() => {
+  const text = fs.readFileSync(path.join(__dirname, '..', 'src', 'paipan', 'delta_t_table.cpp'), 'utf8');
+  const first = Number(/kDeltaTFirstYear = (\d+)/.exec(text)[1]);
+  const body = text.slice(text.indexOf('= {') + 3, text.indexOf('};'));
+  const table = body.split('\n').map((l) => l.replace(/\/\/.*/, '')).join(' ').split(/[\s,]+/).filter(Boolean).map(Number);
+  const last = first + table.length - 1;
+  const parabola = (y) => -320 + 32.5 * ((y - 1825) / 100) ** 2;
+  return (y) => {
+    if (y < first) return parabola(y) - parabola(first) + table[0];
+    if (y >= last) return parabola(y) - parabola(last) + table[table.length - 1];
+    const i = Math.floor(y - first), f = y - first - i;
+    return table[i] + f * (table[i + 1] - table[i]);
+  };
+})();
+Astronomy.SetDeltaTFunction((ut) => deltaT(2000 + ut / 365.2425));
+if (what !== 'charts-own-dt') ShouXingUtil.dtCalc = deltaT;
 
 const pad = (n) => String(n).padStart(2, '0');
 // Beijing time of a JS Date as "YYYY-MM-DD HH:MM:SS".
@@ -56,26 +81,46 @@ function random(seed) {
 }
 
 function reference(y, m, d, h, mi, male, sect) {
-  const ec = Solar.fromYmdHms(y, m, d, h, mi, 0).getLunar().getEightChar();
+  const lunar = Solar.fromYmdHms(y, m, d, h, mi, 0).getLunar();
+  const ec = lunar.getEightChar();
   ec.setSect(sect);
   const yun = ec.getYun(male ? 1 : 0, 2);
   const dayun = yun.getDaYun(11).slice(1).map((x) => ({ ganzhi: x.getGanZhi(), start_year: x.getStartYear(), start_age: x.getStartAge() }));
+  // The jie 起运 counts to: the next one when the luck runs forward.
+  const forward = (lunar.getYearGanIndexExact() % 2 === 0) === male;
+  const jie = (forward ? lunar.getNextJie() : lunar.getPrevJie()).getSolar().toYmdHms();
   return {
-    pillars: [ec.getYear(), ec.getMonth(), ec.getDay(), ec.getTime()],
-    dishi: [ec.getYearDiShi(), ec.getMonthDiShi(), ec.getDayDiShi(), ec.getTimeDiShi()],
-    xunkong: [ec.getYearXunKong(), ec.getMonthXunKong(), ec.getDayXunKong(), ec.getTimeXunKong()],
-    nayin: [ec.getYearNaYin(), ec.getMonthNaYin(), ec.getDayNaYin(), ec.getTimeNaYin()],
-    hidden: [ec.getYearHideGan(), ec.getMonthHideGan(), ec.getDayHideGan(), ec.getTimeHideGan()],
-    minggong: ec.getMingGong(), shengong: ec.getShenGong(), taiyuan: ec.getTaiYuan(), taixi: ec.getTaiXi(),
-    qiyun: { years: yun.getStartYear(), months: yun.getStartMonth(), days: yun.getStartDay(), hours: yun.getStartHour() },
-    dayun,
+    chart: {
+      pillars: [ec.getYear(), ec.getMonth(), ec.getDay(), ec.getTime()],
+      dishi: [ec.getYearDiShi(), ec.getMonthDiShi(), ec.getDayDiShi(), ec.getTimeDiShi()],
+      xunkong: [ec.getYearXunKong(), ec.getMonthXunKong(), ec.getDayXunKong(), ec.getTimeXunKong()],
+      nayin: [ec.getYearNaYin(), ec.getMonthNaYin(), ec.getDayNaYin(), ec.getTimeNaYin()],
+      hidden: [ec.getYearHideGan(), ec.getMonthHideGan(), ec.getDayHideGan(), ec.getTimeHideGan()],
+      minggong: ec.getMingGong(), shengong: ec.getShenGong(), taiyuan: ec.getTaiYuan(), taixi: ec.getTaiXi(),
+      qiyun: { years: yun.getStartYear(), months: yun.getStartMonth(), days: yun.getStartDay(), hours: yun.getStartHour() },
+      dayun,
+    },
+    forward,
+    jie,
   };
 }
 
-function checkCharts() {
+// Our term moments to the second, a year at a time.
+const termCache = new Map();
+function ourTermMoment(minuteText) {
+  const year = Number(minuteText.slice(0, 4));
+  for (const y of [year, year - 1, year + 1]) {
+    if (!termCache.has(y)) termCache.set(y, run(['terms', String(y)]).trim().split('\n').map((l) => l.split(' ').slice(1).join(' ')));
+    const hit = termCache.get(y).find((t) => t.startsWith(minuteText));
+    if (hit) return hit;
+  }
+  throw new Error(`no term of ours at ${minuteText}`);
+}
+
+function checkCharts(strict) {
   const next = random(20240204);
   const first = Date.UTC(1901, 0, 1), last = Date.UTC(2099, 11, 31, 23, 59);
-  let agreed = 0, compared = 0, nearJie = 0, oneMinute = 0, wrong = 0;
+  let agreed = 0, compared = 0, nearJie = 0, acrossMinute = 0, wrong = 0, widest = 0;
   const fieldMisses = {};
   const missYears = [];
   while (compared < births) {
@@ -94,27 +139,44 @@ function checkCharts() {
       minggong: ours.minggong, shengong: ours.shengong, taiyuan: ours.taiyuan, taixi: ours.taixi, qiyun: ours.qiyun,
       dayun: ours.dayun.map((x) => ({ ganzhi: x.ganzhi, start_year: x.start_year, start_age: x.start_age })),
     };
-    const misses = Object.keys(ref).filter((k) => JSON.stringify(ref[k]) !== JSON.stringify(mine[k]));
+    const misses = Object.keys(ref.chart).filter((k) => JSON.stringify(ref.chart[k]) !== JSON.stringify(mine[k]));
     if (misses.length === 0) { ++agreed; continue; }
-    // Two ephemerides may put a jie a few seconds apart, across a minute:
-    // 起运 then differs by one minute of the sun's course, two hours of life.
-    const minutes = (q) => q.years * 4320 + q.months * 360 + q.days * 12 + q.hours / 2;
-    if (misses.length === 1 && misses[0] === 'qiyun' && Math.abs(minutes(ref.qiyun) - minutes(mine.qiyun)) <= 1) ++oneMinute;
-    else ++wrong;
     missYears.push(y);
+    // 起运 counts whole minutes to the jie, so when the two ephemerides put a
+    // jie a second apart across a minute, 起运 moves by that minute of the
+    // sun's course (two hours of life), and a luck start year may follow.
+    // Anything else is a fault.
+    const ourJie = ourTermMoment((ref.forward ? ours.next_jie : ours.prev_jie).time);
+    const jieGap = Math.abs(beijingMs(ourJie) - beijingMs(ref.jie)) / 1000;
+    const minutes = (q) => q.years * 4320 + q.months * 360 + q.days * 12 + q.hours / 2;
+    const jieMinutes = (beijingMs(ourJie.slice(0, 16) + ':00') - beijingMs(ref.jie.slice(0, 16) + ':00')) / 60e3;
+    const qiyunMinutes = minutes(mine.qiyun) - minutes(ref.chart.qiyun);
+    const explained = misses.every((k) => k === 'qiyun' || k === 'dayun') &&
+      mine.dayun.every((x, i) => x.ganzhi === ref.chart.dayun[i].ganzhi && x.start_age === ref.chart.dayun[i].start_age) &&
+      jieMinutes !== 0 && qiyunMinutes === (ref.forward ? jieMinutes : -jieMinutes);
+    if (explained) {
+      ++acrossMinute;
+      widest = Math.max(widest, jieGap);
+      console.log(`JIE MINUTE ${date} ${time} ${male ? '男' : '女'}: our jie ${ourJie}, lunar-javascript's ${ref.jie} (${jieGap.toFixed(0)} s apart); 起运 ${JSON.stringify(mine.qiyun)} against ${JSON.stringify(ref.chart.qiyun)}`);
+    } else {
+      ++wrong;
+    }
     for (const k of misses) {
       fieldMisses[k] = (fieldMisses[k] || 0) + 1;
-      if (fieldMisses[k] <= 3) console.log(`CHART ${date} ${time} ${male ? '男' : '女'} zi=${sect} ${k}: ours ${JSON.stringify(mine[k])} reference ${JSON.stringify(ref[k])}`);
+      if (!explained && fieldMisses[k] <= 3) console.log(`CHART ${date} ${time} ${male ? '男' : '女'} zi=${sect} ${k}: ours ${JSON.stringify(mine[k])} reference ${JSON.stringify(ref.chart[k])}`);
     }
   }
-  console.log(`charts: ${agreed} of ${compared} agree with lunar-javascript (${nearJie} births within two minutes of a jie left out)` +
-              (Object.keys(fieldMisses).length ? `; differing fields ${JSON.stringify(fieldMisses)}` : '') +
-              (missYears.length ? `; births differing: ${missYears.filter((y) => y < 2030).length} before 2030, ${missYears.filter((y) => y >= 2030).length} from 2030 on` : ''));
-  console.log(`charts: ${oneMinute} differ only in 起运 by one minute of the jie moment, ${wrong} differ otherwise`);
-  return wrong === 0;
+  console.log(`charts (${strict ? 'both with our ΔT' : "lunar-javascript with its own ΔT"}): ${agreed} of ${compared} agree with lunar-javascript in every field ` +
+              `(${nearJie} births within two minutes of a jie left out)` +
+              (Object.keys(fieldMisses).length ? `; differing fields ${JSON.stringify(fieldMisses)}` : ''));
+  console.log(`charts: ${acrossMinute} differ only in 起运 (and a luck start year) by the minutes between the two jie moments` +
+              (acrossMinute ? ` (at most ${widest.toFixed(0)} s apart; births ${missYears.filter((y) => y < 2050).length} before 2050, ` +
+                              `${missYears.filter((y) => y >= 2050).length} from 2050 on)` : '') + `, ${wrong} differ otherwise`);
+  return !strict || wrong === 0;
 }
 
 let ok = true;
 if (what === 'terms' || what === 'all') ok = checkTerms() && ok;
-if (what === 'charts' || what === 'all') ok = checkCharts() && ok;
+if (what === 'charts' || what === 'all') ok = checkCharts(true) && ok;
+if (what === 'charts-own-dt') ok = checkCharts(false) && ok;
 process.exit(ok ? 0 : 1);

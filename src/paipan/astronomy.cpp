@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "paipan/delta_t_table.h"
+
 namespace hm {
 
 namespace {
@@ -155,52 +157,23 @@ double EquationOfTimeSeconds(UtcSeconds utc) {
   return eraAnpm(apparent - mean) / ERFA_D2PI * ERFA_DAYSEC;
 }
 
-// ΔT after Espenak and Meeus, "Five Millennium Canon of Solar Eclipses"
-// (NASA/TP-2006-214141), the polynomials of the NASA eclipse pages: fitted to
-// observation up to 2005 and extrapolated after it.
+// ΔT from the observed record and its long-term extrapolation, one value a
+// year (delta_t_table.cpp), read between the years in a straight line: ΔT
+// bends by well under a tenth of a second within a year. Outside the table
+// the long-term parabola of Stephenson, Morrison and Hohenkerk (2016) carries
+// on from the table's end values.
 double DeltaTSeconds(double y) {
-  auto longTerm = [](double y) {
-    const double u = (y - 1820.0) / 100.0;
-    return -20.0 + 32.0 * u * u;
+  auto parabola = [](double y) {
+    const double u = (y - 1825.0) / 100.0;
+    return -320.0 + 32.5 * u * u;
   };
-  if (y < 1800.0) return longTerm(y);
-  if (y < 1860.0) {
-    const double t = y - 1800.0;
-    return 13.72 - 0.332447 * t + 0.0068612 * t * t + 0.0041116 * t * t * t - 0.00037436 * std::pow(t, 4) +
-           0.0000121272 * std::pow(t, 5) - 0.0000001699 * std::pow(t, 6) + 0.000000000875 * std::pow(t, 7);
-  }
-  if (y < 1900.0) {
-    const double t = y - 1860.0;
-    return 7.62 + 0.5737 * t - 0.251754 * t * t + 0.01680668 * t * t * t - 0.0004473624 * std::pow(t, 4) +
-           std::pow(t, 5) / 233174.0;
-  }
-  if (y < 1920.0) {
-    const double t = y - 1900.0;
-    return -2.79 + 1.494119 * t - 0.0598939 * t * t + 0.0061966 * t * t * t - 0.000197 * std::pow(t, 4);
-  }
-  if (y < 1941.0) {
-    const double t = y - 1920.0;
-    return 21.20 + 0.84493 * t - 0.076100 * t * t + 0.0020936 * t * t * t;
-  }
-  if (y < 1961.0) {
-    const double t = y - 1950.0;
-    return 29.07 + 0.407 * t - t * t / 233.0 + t * t * t / 2547.0;
-  }
-  if (y < 1986.0) {
-    const double t = y - 1975.0;
-    return 45.45 + 1.067 * t - t * t / 260.0 - t * t * t / 718.0;
-  }
-  if (y < 2005.0) {
-    const double t = y - 2000.0;
-    return 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t + 0.000651814 * std::pow(t, 4) +
-           0.00002373599 * std::pow(t, 5);
-  }
-  if (y < 2050.0) {
-    const double t = y - 2000.0;
-    return 62.92 + 0.32217 * t + 0.005589 * t * t;
-  }
-  if (y < 2150.0) return longTerm(y) - 0.5628 * (2150.0 - y);
-  return longTerm(y);
+  const double first = kDeltaTFirstYear, last = kDeltaTLastYear;
+  if (!(y >= first)) return parabola(y) - parabola(first) + kDeltaTTable[0];
+  if (y >= last) return parabola(y) - parabola(last) + kDeltaTTable[kDeltaTLastYear - kDeltaTFirstYear];
+  const double offset = y - first;
+  const int i = static_cast<int>(offset);
+  const double f = offset - i;
+  return kDeltaTTable[i] + f * (kDeltaTTable[i + 1] - kDeltaTTable[i]);
 }
 
 }  // namespace hm

@@ -15,8 +15,8 @@ TEST(CliPaipan, TermsPrintTheTwentyFourMomentsInBeijingTime) {
   EXPECT_EQ(r.status, 0);
   const std::vector<std::string> lines = SplitLines(r.out);
   ASSERT_EQ(lines.size(), 24u) << r.out;
-  EXPECT_EQ(lines[0], "小寒 2024-01-06 04:49:18");
-  EXPECT_EQ(lines[2], "立春 2024-02-04 16:27:03");
+  EXPECT_EQ(lines[0], "小寒 2024-01-06 04:49:23");
+  EXPECT_EQ(lines[2], "立春 2024-02-04 16:27:08");
   EXPECT_EQ(lines[23].substr(0, 23), "冬至 2024-12-21 17:20");
 }
 

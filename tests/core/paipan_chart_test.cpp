@@ -34,14 +34,32 @@ std::string beijing(UtcSeconds t) {
 }
 
 TEST(PaipanTerms, MomentsAreTheSunsApparentLongitude) {
-  // 立春 2024 fell at 16:27:03 Beijing time; the Sun stands 315° then.
+  // 立春 2024 fell at 16:27:08 Beijing time; the Sun stands 315° then.
   const auto terms2024 = SolarTermsOfYear(2024);
-  EXPECT_EQ(beijing(terms2024[2]), "2024-02-04 16:27:03");
+  EXPECT_EQ(beijing(terms2024[2]), "2024-02-04 16:27:08");
   EXPECT_NEAR(ApparentSolarLongitude(terms2024[2]), 315.0, 1e-4);
   // The first and the last year of the range, and 冬至 (270°, the last term).
   EXPECT_EQ(beijing(SolarTermsOfYear(1900)[0]).substr(0, 16), "1900-01-06 02:03");
-  EXPECT_EQ(beijing(SolarTermsOfYear(2100)[0]).substr(0, 16), "2100-01-05 15:29");
+  EXPECT_EQ(beijing(SolarTermsOfYear(2100)[0]).substr(0, 16), "2100-01-05 15:30");
   EXPECT_EQ(beijing(terms2024[23]).substr(0, 16), "2024-12-21 17:20");
+}
+
+TEST(PaipanTerms, DeltaTFollowsTheObservedRecordAndStaysContinuous) {
+  struct Case {
+    const char* why;
+    double year, seconds, within;
+  };
+  const Case cases[] = {
+      {"atomic-time era, IERS: 1 January 1970", 1970.0, 40.18, 0.3},
+      {"IERS: 1 January 2000", 2000.0, 63.83, 0.05},
+      {"the Earth turned faster after 2016: ΔT fell back below 69.4 s", 2024.0, 69.05, 0.3},
+      {"telescopic record before atomic time: 1 January 1900 about -2 s", 1900.0, -2.0, 1.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(DeltaTSeconds(c.year), c.seconds, c.within) << c.why;
+  // Read between years in a straight line, and carried on smoothly past the
+  // ends of the table (years 1000 and 3000).
+  EXPECT_NEAR(DeltaTSeconds(2024.5), (DeltaTSeconds(2024.0) + DeltaTSeconds(2025.0)) / 2, 1e-9);
+  for (double edge : {1000.0, 3000.0}) EXPECT_NEAR(DeltaTSeconds(edge - 1e-6), DeltaTSeconds(edge + 1e-6), 0.01);
 }
 
 TEST(PaipanTerms, JieAroundABirthAreTheNearestOnEachSide) {
