@@ -988,13 +988,15 @@ WOMEN_ITEMS = {26, 27, 36, 37, 43, 45}
 
 
 def pictures():
-    """Every page's picture: (item, page, SVG document)."""
+    """Every page's picture: (item, page, SVG document, what it drew)."""
     import svgkit
     counts = {}
     out = []
     for item, fn in sorted(PAGES, key=lambda p: p[0]):   # stable: keeps page order
         n = counts[item] = counts.get(item, 0) + 1
         svgkit.WOMAN_DEFAULT = item in WOMEN_ITEMS
-        out.append((item, n, svg(fn())))
+        svgkit.take_drawn()
+        doc = svg(fn())
+        out.append((item, n, doc, svgkit.take_drawn()))
     svgkit.WOMAN_DEFAULT = False
     return out

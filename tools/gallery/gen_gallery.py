@@ -23,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import gen_face  # noqa: E402
 import gen_home  # noqa: E402
+import svgkit  # noqa: E402
 
 
 def read_texts(path):
@@ -56,24 +57,65 @@ def labels_out_of_bounds(body):
     return out
 
 
+def leader_faults(drawn):
+    """Where the leaders of a face or hand page cross what they must not.
+
+    A leader may not run over a brow, an eye, the nose, the mouth, the thumb
+    or a finger unless it names a point on that feature; it may not cross
+    another leader or run through another leader's label; and no label may
+    stand on an outline of the face or hand (the hairline, the face's edge,
+    a feature, the palm's edge).  Pages without a face or hand template are
+    not looked at."""
+    if not drawn.shapes:
+        return []
+    out = []
+    solid = [sh for sh in drawn.shapes if sh.solid]
+    for i, ld in enumerate(drawn.leaders):
+        target = ld.pts[0]
+        own = [sh for sh in solid if sh.near(target)]
+        for sh in solid:
+            if sh in own:
+                continue
+            if any(sh.holds(p) for p in svgkit.samples(ld.pts)):
+                out.append("leader to %s crosses a %s" % (ld.text, sh.name))
+        for other in drawn.leaders[i + 1:]:
+            if any(svgkit.crosses(a, b, c, d) for a, b in zip(ld.pts, ld.pts[1:])
+                   for c, d in zip(other.pts, other.pts[1:])):
+                out.append("leaders to %s and %s cross" % (ld.text, other.text))
+        for other in drawn.leaders:
+            if other is not ld and any(svgkit.inside(p, svgkit.box_poly(other.box))
+                                       for p in svgkit.samples(ld.pts)):
+                out.append("leader to %s runs through the label %s" % (ld.text, other.text))
+        box = svgkit.box_poly(ld.box)
+        for sh in drawn.shapes:
+            edges = zip(box, box[1:] + box[:1])
+            if (any(svgkit.crosses(a, b, c, d) for a, b in edges for c, d in sh.edges())
+                    or (sh.solid and sh.holds(((ld.box[0] + ld.box[2]) / 2, (ld.box[1] + ld.box[3]) / 2)))):
+                out.append("label %s stands on the %s" % (ld.text, sh.name))
+    return out
+
+
 def draw():
     """Every page: {(item, page): (SVG document, text)}; stops on a page
     without a text or a text without a page."""
     texts = read_texts(os.path.join(HERE, "pages.tsv"))
-    pictures = {(item, n): doc for item, n, doc in gen_home.pictures() + gen_face.pictures()}
+    pictures = {(item, n): (doc, drawn) for item, n, doc, drawn in gen_home.pictures() + gen_face.pictures()}
     missing = sorted(set(pictures) - set(texts))
     unused = sorted(set(texts) - set(pictures))
     if missing or unused:
         sys.exit("gallery pages without a text: %s; texts without a picture: %s"
                  % (" ".join("%d-%d" % k for k in missing) or "none",
                     " ".join("%d-%d" % k for k in unused) or "none"))
-    return {k: (pictures[k], texts[k]) for k in pictures}
+    return {k: (*pictures[k], texts[k]) for k in pictures}
 
 
 def check():
-    bad = ["%d-%d: %s" % (*k, s) for k, (doc, _) in sorted(draw().items()) for s in labels_out_of_bounds(doc)]
+    bad = []
+    for k, (doc, drawn, _) in sorted(draw().items()):
+        bad += ["%d-%d: label out of bounds: %s" % (*k, s) for s in labels_out_of_bounds(doc)]
+        bad += ["%d-%d: %s" % (*k, s) for s in leader_faults(drawn)]
     for b in bad:
-        print("label out of bounds: " + b, file=sys.stderr)
+        print(b, file=sys.stderr)
     return 1 if bad else 0
 
 
@@ -86,7 +128,7 @@ def main(out):
     rows = []
     for (item, n) in sorted(pages):
         name = "%d-%d" % (item, n)
-        doc, text = pages[(item, n)]
+        doc, _, text = pages[(item, n)]
         for s in labels_out_of_bounds(doc):
             print("%s: label out of bounds: %s" % (name, s), file=sys.stderr)
         with open(os.path.join(svg_dir, name + ".svg"), "w", encoding="utf-8") as fh:

@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svgkit  # noqa: E402
 from svgkit import (CLOTH, FLOOR, GOLD, GREEN, INK, LEFT_COL, PINK, RED, RIGHT_COL,  # noqa: E402
                     WATER, WOOD, Hand, Svg, f, palm_cross, palm_grid, palm_island, palm_star,
                     palm_triangle, std_hand)
@@ -288,7 +289,7 @@ PAGES = []   # (item, page, SVG document) in the order drawn
 def page(item, g):
     """Registers the picture g as the next page of the item."""
     n = sum(1 for p in PAGES if p[0] == item) + 1
-    PAGES.append((item, n, g.render()))
+    PAGES.append((item, n, g.render(), svgkit.take_drawn()))
 
 
 ITEMS = {}
@@ -1691,8 +1692,9 @@ def item16():
 
 
 def pictures():
-    """Every page's picture: (item, page, SVG document)."""
+    """Every page's picture: (item, page, SVG document, what it drew)."""
     PAGES.clear()
+    svgkit.take_drawn()
     for n in sorted(ITEMS):
         ITEMS[n]()
     return list(PAGES)

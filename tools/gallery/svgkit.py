@@ -104,6 +104,138 @@ def poly(pts, fill, stroke="none", width=1, closed=True, opacity=None):
                _extra(None, opacity)))
 
 
+# ---------------------------------------------------------------- what a page drew
+# Besides its SVG text, every page leaves here where its leaders run, where
+# their labels stand and the outlines of the face and hand templates it drew,
+# all in page coordinates, so that the gallery's check can tell a leader that
+# crosses a brow or the thumb, or a label set on the hairline, without
+# reading the SVG back.
+
+class Shape:
+    """An outline of a template.  solid: a feature no leader may run over
+    (a brow, an eye, the thumb) unless the leader names a point on it;
+    cover: shapes drawn over it (the palm over the finger roots), whose area
+    does not count as the feature's."""
+
+    def __init__(self, name, pts, closed=True, solid=True, cover=()):
+        self.name, self.pts, self.closed, self.solid, self.cover = name, pts, closed, solid, list(cover)
+
+    def edges(self):
+        n = len(self.pts)
+        return [(self.pts[i], self.pts[(i + 1) % n]) for i in range(n if self.closed else n - 1)]
+
+    def holds(self, pt):
+        """Whether pt lies on the visible part of the shape."""
+        return (self.closed and inside(pt, self.pts)
+                and not any(inside(pt, c.pts) for c in self.cover))
+
+    def near(self, pt, tol=3.0):
+        return self.holds(pt) or any(seg_dist(pt, a, b) <= tol for a, b in self.edges())
+
+
+class Leader:
+    """A leader line (points from its target to the label) and its label's box."""
+
+    def __init__(self, pts, text, box):
+        self.pts, self.text, self.box = pts, text, box
+
+
+class Drawn:
+    def __init__(self):
+        self.shapes = []
+        self.leaders = []
+
+
+DRAWN = Drawn()
+
+
+def take_drawn():
+    """What was drawn since the last call; starts a new page."""
+    global DRAWN
+    d, DRAWN = DRAWN, Drawn()
+    return d
+
+
+def text_box(x, y, s, size, anchor):
+    """Estimated extent (x0, y0, x1, y1) of a line of text set at (x, y)."""
+    w = sum(size if ord(c) > 127 else size * 0.55 for c in s)
+    x0 = {"start": x, "end": x - w, "middle": x - w / 2}[anchor]
+    return (x0, y - size * 0.85, x0 + w, y + size * 0.15)
+
+
+def inside(pt, poly):
+    x, y = pt
+    hit = False
+    for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def seg_dist(p, a, b):
+    ax, ay = a
+    dx, dy = b[0] - ax, b[1] - ay
+    L = dx * dx + dy * dy
+    t = 0 if L == 0 else max(0.0, min(1.0, ((p[0] - ax) * dx + (p[1] - ay) * dy) / L))
+    return math.hypot(p[0] - ax - t * dx, p[1] - ay - t * dy)
+
+
+def crosses(a, b, c, d):
+    """Whether segments ab and cd meet."""
+    def side(p, q, r):
+        v = (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+        return (v > 1e-9) - (v < -1e-9)
+    s1, s2, s3, s4 = side(a, b, c), side(a, b, d), side(c, d, a), side(c, d, b)
+    if s1 * s2 < 0 and s3 * s4 < 0:
+        return True
+    return ((s1 == 0 and seg_dist(c, a, b) < 1e-6) or (s2 == 0 and seg_dist(d, a, b) < 1e-6)
+            or (s3 == 0 and seg_dist(a, c, d) < 1e-6) or (s4 == 0 and seg_dist(b, c, d) < 1e-6))
+
+
+def box_poly(box):
+    x0, y0, x1, y1 = box
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+def samples(pts, step=1.0):
+    """Points every `step` pixels along a polyline."""
+    out = [pts[0]]
+    for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+        n = max(1, int(math.hypot(x2 - x1, y2 - y1) / step))
+        out += [(x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n) for i in range(1, n + 1)]
+    return out
+
+
+def cubic_pts(p0, p1, p2, p3, n=12):
+    out = []
+    for i in range(1, n + 1):
+        t = i / n
+        m = 1 - t
+        out.append(tuple(m ** 3 * a + 3 * m * m * t * b + 3 * m * t * t * c + t ** 3 * d
+                         for a, b, c, d in zip(p0, p1, p2, p3)))
+    return out
+
+
+def quad_pts(p0, p1, p2, n=10):
+    return [tuple((1 - i / n) ** 2 * a + 2 * (1 - i / n) * (i / n) * b + (i / n) ** 2 * c
+                  for a, b, c in zip(p0, p1, p2)) for i in range(1, n + 1)]
+
+
+def catmull_pts(pts, closed):
+    """The points of the curve smooth_closed / smooth_open draw through pts."""
+    n = len(pts)
+    out = [pts[0]]
+    for i in range(n if closed else n - 1):
+        if closed:
+            p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
+        else:
+            p0, p1, p2, p3 = pts[max(i - 1, 0)], pts[i], pts[i + 1], pts[min(i + 2, n - 1)]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        out += cubic_pts(p1, c1, c2, p2)
+    return out[:-1] if closed else out
+
+
 # ---------------------------------------------------------------- arrows and labels
 
 def arrowhead(x, y, ang, size=8, color=RED, spread=math.radians(28), outline=True):
@@ -139,6 +271,7 @@ def label(px, py, tx, ty, s, anchor=None, size=14, dot=True, color=RED):
         out += circle(px, py, 2.4, RED)
     dx = {"end": -4, "start": 4, "middle": 0}[anchor]
     dy = size * 0.36 if anchor != "middle" else (-5 if ty < py else size + 2)
+    DRAWN.leaders.append(Leader([(px, py), (tx, ty)], s, text_box(tx + dx, ty + dy, s, size, anchor)))
     return out + text(tx + dx, ty + dy, s, size, anchor, color)
 
 
@@ -371,6 +504,19 @@ BROW_Y = -20
 NOSE_BASE_Y = 31
 CHIN_Y = 79
 
+# The area each kind of nose and mouth covers (face frame), for the
+# gallery's check: the nose from the bridge to the wings, the mouth as its
+# half width and top and bottom.
+NOSE_HULL = {
+    "normal": [(-5, -6), (5, -6), (9, 20), (16, 26), (10, 33), (-10, 33), (-16, 26), (-9, 20)],
+    "garlic": [(-6, -6), (6, -6), (12, 20), (19, 27), (12, 35), (-12, 35), (-19, 27), (-12, 20)],
+    "hook": [(-4, -6), (4, -6), (6, 24), (12, 27), (6, 33), (-6, 33), (-12, 27), (-6, 24)],
+    "flat": [(-5, 4), (5, 4), (13, 21), (19, 26), (10, 33), (-10, 33), (-19, 26), (-13, 21)],
+    "high": [(-5, -8), (5, -8), (6, 18), (14, 25), (8, 33), (-8, 33), (-14, 25), (-6, 18)],
+}
+MOUTH_SPAN = {"up": (20, 37, 50), "down": (18, 38, 51), "thick": (19, 37, 53), "thin": (19, 41, 47),
+              "small": (11, 38, 50), "square": (22, 37, 51), "normal": (18, 38, 50)}
+
 # Long hair, right half, drawn behind a woman's face and over her ears:
 # from the crown down past the jaw to the shoulders, ending inside the face.
 LONG_HAIR = [(0, -94), (46, -88), (68, -60), (76, -16), (77, 30), (73, 70), (62, 96), (44, 100),
@@ -430,8 +576,35 @@ class Face:
         if self.features:
             parts.append(self.draw_features())
         parts.append(self.extras)
+        self.record()
         return ('<g transform="translate(%s,%s) scale(%s)">%s</g>'
                 % (f(self.cx), f(self.cy), f(self.s), "".join(parts)))
+
+    def record(self):
+        """Leaves the face's outline, hairline and features in DRAWN."""
+        P = lambda pts: [self.p(x, y) for x, y in pts]  # noqa: E731
+        DRAWN.shapes.append(Shape("face outline", P(catmull_pts(mirror(SHAPES[self.shape]), True)),
+                                  solid=False))
+        if self.hair:
+            hw, hl = half_width(self.shape, -22), self.hair_line
+            start = (-hw - 1, -22)
+            curve = [start] + cubic_pts(start, (-hw + 4, hl + 10), (-24, hl - 3), (0, hl)) \
+                + cubic_pts((0, hl), (24, hl - 3), (hw - 4, hl + 10), (hw + 1, -22))
+            DRAWN.shapes.append(Shape("hairline", P(curve), closed=False, solid=False))
+        if not self.features:
+            return
+        brow = [(x, y + EYE_DY) for x, y in brow_half(self.brow)]
+        up, lo, _, _ = eye_half(self.eye)
+        eye = [(x, y + EYE_DY) for x, y in catmull_pts(up + lo[1:], False)[:-1]]
+        for sx in (1, -1):
+            DRAWN.shapes.append(Shape("brow", P([(sx * x, y) for x, y in brow])))
+            DRAWN.shapes.append(Shape("eye", P([(sx * x, y) for x, y in eye])))
+        DRAWN.shapes.append(Shape("nose", P(NOSE_HULL.get(self.nose_kind, NOSE_HULL["normal"]))))
+        w, y0, y1 = MOUTH_SPAN.get(self.mouth_kind, MOUTH_SPAN["normal"])
+        y0, y1 = y0 + MOUTH_DY, y1 + MOUTH_DY
+        ym = (y0 + y1) / 2
+        DRAWN.shapes.append(Shape("mouth", P([(-w, ym), (-0.7 * w, y0), (0.7 * w, y0), (w, ym),
+                                              (0.7 * w, y1), (-0.7 * w, y1)])))
 
     def draw_hair(self):
         """Hair cap: follows the crown just outside the outline and ends in
@@ -664,9 +837,11 @@ class Svg:
         ex = lx - 3 if anchor == "start" else lx + 3
         if anchor == "middle":
             ex = lx
-            self.line(tx, ty, ex, ly - size - 1 if ly > ty else ly + 5, stroke=color, width=1)
+            end = (ex, ly - size - 1 if ly > ty else ly + 5)
         else:
-            self.line(tx, ty, ex, ly - size * 0.35, stroke=color, width=1)
+            end = (ex, ly - size * 0.35)
+        self.line(tx, ty, *end, stroke=color, width=1)
+        DRAWN.leaders.append(Leader([(tx, ty), end], s, text_box(lx, ly, s, size, anchor)))
         self.text(lx, ly, s, size=size, fill=color, anchor=anchor)
 
     def labels(self, items, left_x, right_x, top=20, bottom=272, gap=21, split=None):
@@ -821,6 +996,8 @@ class Hand:
         d += " Q%s,%s %s,%s" % (f(c1[0]), f(c1[1]), f(topx), f(topy))
         d += " Q%s,%s %s,%s" % (f(c2[0]), f(c2[1]), f(r_start[0]), f(r_start[1]))
         d += " L" + " L".join("%s,%s" % (f(x), f(y)) for x, y in right[1:]) + " Z"
+        self.outlines.append(left + quad_pts(l_end, c1, (topx, topy)) + quad_pts((topx, topy), c2, r_start)
+                             + right[1:])
         creases = []
         for j in joints:
             p1, p2 = P(j, -0.8), P(j, 0.8)
@@ -844,6 +1021,7 @@ class Hand:
 
     def draw(self):
         g = self.g
+        self.outlines = []   # the fingers' outlines, as drawn
         # wrist
         g.path("M%s L%s L%s L%s Z" % (self.pt(-46, 120), self.pt(-44, 165), self.pt(50, 165), self.pt(54, 120)),
                fill=self.fill, stroke="none")
@@ -878,6 +1056,32 @@ class Hand:
         g.path(outline + " C%s %s %s Z" % (self.pt(-50, 90), self.pt(-56, 60), self.pt(-58, 34)),
                fill=self.fill, stroke="none")
         g.path(outline, width=1.6)
+        self.record(T)
+
+    def record(self, T):
+        """Leaves the hand's outlines in DRAWN: the palm and wrist, and the
+        thumb and fingers as far as the palm does not cover them."""
+        def num(s):
+            return tuple(float(v) for v in s.split(","))
+        A = self.at
+        palm = [A(-58, 34)]
+        for seg in (((-64, 22), (-62, 8), (-52, 4)), ((72, 50), (74, 95), (56, 128)),
+                    ((-48, 129), (-52, 126), (-54, 122)), ((-50, 90), (-56, 60), (-58, 34))):
+            if seg[0] == (72, 50):
+                palm += quad_pts(palm[-1], A(0, -6), A(64, 8))
+            if seg[0] == (-48, 129):
+                palm.append(A(-40, 130))
+            palm += cubic_pts(palm[-1], *(A(*q) for q in seg))
+        palm = Shape("palm", palm[:-1], solid=False)
+        wrist = Shape("wrist", [A(-46, 120), A(-44, 165), A(50, 165), A(54, 120)], solid=False)
+        thumb = [A(-52, 44)]
+        thumb += cubic_pts(thumb[-1], num(T(-66, 26)), num(T(-80, 10)), num(T(-88, -10)))
+        thumb += quad_pts(thumb[-1], num(T(-96, -36)), num(T(-114, -18)))
+        thumb += cubic_pts(thumb[-1], num(T(-122, 0)), num(T(-118, 30)), num(T(-104, 50)))
+        thumb += cubic_pts(thumb[-1], A(-90, 72), A(-70, 100), A(-54, 122))
+        DRAWN.shapes += [palm, wrist, Shape("thumb", thumb, cover=[palm])]
+        DRAWN.shapes += [Shape(name + " finger", pts, cover=[palm])
+                         for name, pts in zip(self.FINGERS, self.outlines)]
 
     # --- palm lines ---------------------------------------------------------
     LINES = {
