@@ -794,7 +794,7 @@ def p():
     h.marriage(ys=(20,), color=RED, width=1.6)
     g.labels([(*h.at(60, 14), "婚姻线", "r"), (*h.bez("heart", 0.15), "感情线", "r"),
               (*h.finger_point("little", 0.6), "小指", "r"), (*h.bez("life", 0.7), "生命线", "l"),
-              (*h.bez("head", 0.35), "智慧线", "l")], LEFT_COL, RIGHT_COL, gap=26)
+              (*h.bez("head", 0.35), "智慧线", "l")], LEFT_COL, RIGHT_COL, gap=26, hand=h)
     return "\n".join(g.parts)
 
 

@@ -130,7 +130,10 @@ class Shape:
                 and not any(inside(pt, c.pts) for c in self.cover))
 
     def near(self, pt, tol=3.0):
-        return self.holds(pt) or any(seg_dist(pt, a, b) <= tol for a, b in self.edges())
+        """Whether pt lies on the visible shape or within tol of it."""
+        return any(self.holds((pt[0] + tol * math.cos(a * math.pi / 8), pt[1] + tol * math.sin(a * math.pi / 8)))
+                   for a in range(16)) or self.holds(pt) or (
+            not self.closed and any(seg_dist(pt, a, b) <= tol for a, b in self.edges()))
 
 
 class Leader:
@@ -844,12 +847,16 @@ class Svg:
         DRAWN.leaders.append(Leader([(tx, ty), end], s, text_box(lx, ly, s, size, anchor)))
         self.text(lx, ly, s, size=size, fill=color, anchor=anchor)
 
-    def labels(self, items, left_x, right_x, top=20, bottom=272, gap=21, split=None):
+    def labels(self, items, left_x, right_x, top=20, bottom=272, gap=21, split=None, hand=None):
         """Lay out leader labels in a left and a right column.
 
         items: (target_x, target_y, text[, side]) where side is "l" or "r";
         without a side the target's x decides. Labels keep their target's
         height where they can and are pushed apart to at least `gap` pixels.
+        With the hand the targets lie on, a leader on the thumb's side that
+        would run over the thumb or a finger goes round it instead (see
+        Hand.way): its label moves to a row under the ball of the thumb or
+        above the thumb's tip.
         """
         if split is None:
             split = (left_x + right_x) / 2
@@ -858,10 +865,21 @@ class Svg:
             side = it[3] if len(it) > 3 else ("l" if it[0] < split else "r")
             cols[side].append(it)
         for side, col in cols.items():
+            x = left_x if side == "l" else right_x
+            anchor = "end" if side == "l" else "start"
+            ex = x + 3 if side == "l" else x - 3
             col.sort(key=lambda it: it[1])
+            ways = [hand.way(it[0], it[1], ex) if hand else None for it in col]
+            if any(w and w[0].__name__ == "under" for w in ways):
+                # Low points whose leaders could run straight join the rows
+                # under the thumb too, so as not to cut across the others.
+                ways = [w or hand.way(it[0], it[1], ex, low=True) for w, it in zip(ways, col)]
+            # The height each label would like: its target's, or its row.
+            want = [ways[i][1] if ways[i] else col[i][1] + 5 for i in range(len(col))]
+            order = sorted(range(len(col)), key=lambda i: (want[i], ways[i][2] if ways[i] else 0))
             ys = []
-            for it in col:
-                y = max(it[1] + 5, top + 10)
+            for i in order:
+                y = max(want[i], top + 10)
                 if ys and y < ys[-1] + gap:
                     y = ys[-1] + gap
                 ys.append(y)
@@ -870,11 +888,20 @@ class Svg:
                 ys = [y - over for y in ys]
                 for i in range(len(ys) - 2, -1, -1):
                     ys[i] = min(ys[i], ys[i + 1] - gap)
-            for it, y in zip(col, ys):
-                if side == "l":
-                    self.leader(it[0], it[1], left_x, y, it[2], anchor="end")
+            for i, y in zip(order, ys):
+                it = col[i]
+                if ways[i]:
+                    self.leader_path(ways[i][0](y - 14 * 0.35), x, y, it[2], anchor)
                 else:
-                    self.leader(it[0], it[1], right_x, y, it[2], anchor="start")
+                    self.leader(it[0], it[1], x, y, it[2], anchor=anchor)
+
+    def leader_path(self, pts, lx, ly, s, anchor="start", size=14, color=RED):
+        """A leader with bends: a dot at pts[0], the line through pts, the label at (lx, ly)."""
+        self.circle(*pts[0], 2.6, fill=color, stroke=color, width=1)
+        self.add('<polyline points="%s" fill="none" stroke="%s" stroke-width="1" stroke-linejoin="round"/>'
+                 % (" ".join("%s,%s" % (f(x), f(y)) for x, y in pts), color))
+        DRAWN.leaders.append(Leader(pts, s, text_box(lx, ly, s, size, anchor)))
+        self.text(lx, ly, s, size=size, fill=color, anchor=anchor)
 
     def mark(self, x, y, r=13, color=RED):
         """Dashed ring around a spot the text talks about."""
@@ -1058,6 +1085,72 @@ class Hand:
         g.path(outline, width=1.6)
         self.record(T)
 
+    # --- leaders round the thumb ---------------------------------------------
+    def local(self, x, y):
+        """Page point -> the hand's local frame (the inverse of at)."""
+        return ((x - self.cx) / (self.sx * self.s * self.pw), (y - self.top) / (self.s * self.ph))
+
+    def blocked(self, pts):
+        """Whether a leader through pts (from its target) runs over the
+        thumb or a finger the target does not lie on."""
+        own = [sh for sh in self.shapes if sh.solid and sh.near(pts[0])]
+        return any(sh.holds(p) for sh in self.shapes if sh.solid and sh not in own for p in samples(pts))
+
+    # How a leader that may not run straight goes round the hand (local
+    # units).  A point on a finger: straight up the finger until the way out
+    # to the column passes over the neighbouring fingertips, then level out.
+    # A point on the palm on the thumb's side: down to a row across the wrist
+    # below the ball of the thumb (UNDER_Y, stacked), reaching it a little
+    # outwards but not past the wrist's edge (UNDER_X), then level out; the
+    # topmost point high under the index finger (above WEB_Y) instead runs
+    # level out into the web between thumb and index finger, up between
+    # them (WEB_X) and out above the thumb's tip.
+    UNDER_Y, UNDER_X, UNDER_OUT, WEB_Y, WEB_X, LOW_Y = 150, -38, 12, 60, -70, 110
+
+    def way(self, tx, ty, ex, low=False):
+        """How a leader from the target (tx, ty) reaches a label column
+        whose leaders end at x = ex: None for a straight leader, else
+        (route, height, order): route(y) gives the leader's points for a
+        label whose leader ends at height y; height is where that label
+        would like to stand, order breaks ties between equal heights so
+        that leaders sharing a row band do not cross."""
+        lx, ly = self.local(tx, ty)
+        if low and ly < self.LOW_Y:
+            return None
+        if not low and not self.blocked([(tx, ty), (ex, ty)]):
+            return None
+        own = [sh.name for sh in self.shapes if sh.solid and sh.near((tx, ty))]
+        if any(n.endswith("finger") for n in own):
+            y = ty
+            while y > 4 and self.blocked([(tx, ty), (tx, y), (ex, y)]):
+                y -= 1
+            y = min(y, ty) - 4 if y < ty else y   # clear of the fingertips it passes
+
+            def over(yy):
+                return [(tx, ty), (tx, yy), (ex, yy)]
+            return (over, y + 14 * 0.35, 0)
+        if (ex < self.cx) != (self.sx == 1):
+            return None     # not the thumb's side: left straight
+        k = self.thumb_len
+        if ly < self.WEB_Y and not getattr(self, "_web_taken", False):
+            self._web_taken = True
+            # the bend low enough that the first stretch passes under the
+            # index finger's root, where the palm's corner rounds off
+            by = min(max(ly, 10), 16)
+            while by < 16 and self.blocked([(tx, ty), self.at(self.WEB_X, by)]):
+                by += 0.5
+            bend = self.at(self.WEB_X, by)
+
+            def web(yy):
+                return [(tx, ty), bend, (bend[0], yy), (ex, yy)]
+            return (web, self.at(0, 60 + (-25 - 60) * k - 18)[1] + 14 * 0.35, 0)
+        # The further out the drop, the higher its row, so none crosses.
+        bx = max(lx - self.UNDER_OUT, self.UNDER_X)
+
+        def under(yy):
+            return [(tx, ty), self.at(bx, self.local(0, yy)[1]), (ex, yy)]
+        return (under, self.at(0, self.UNDER_Y)[1] + 14 * 0.35, bx)
+
     def record(self, T):
         """Leaves the hand's outlines in DRAWN: the palm and wrist, and the
         thumb and fingers as far as the palm does not cover them."""
@@ -1079,9 +1172,9 @@ class Hand:
         thumb += quad_pts(thumb[-1], num(T(-96, -36)), num(T(-114, -18)))
         thumb += cubic_pts(thumb[-1], num(T(-122, 0)), num(T(-118, 30)), num(T(-104, 50)))
         thumb += cubic_pts(thumb[-1], A(-90, 72), A(-70, 100), A(-54, 122))
-        DRAWN.shapes += [palm, wrist, Shape("thumb", thumb, cover=[palm])]
-        DRAWN.shapes += [Shape(name + " finger", pts, cover=[palm])
-                         for name, pts in zip(self.FINGERS, self.outlines)]
+        self.shapes = [palm, wrist, Shape("thumb", thumb, cover=[palm])]
+        self.shapes += [Shape(name + " finger", pts, cover=[palm]) for name, pts in zip(self.FINGERS, self.outlines)]
+        DRAWN.shapes += self.shapes
 
     # --- palm lines ---------------------------------------------------------
     LINES = {
