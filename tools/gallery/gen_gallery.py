@@ -76,7 +76,9 @@ def leader_faults(drawn):
         for sh in solid:
             if sh in own:
                 continue
-            if any(sh.holds(p) for p in svgkit.samples(ld.pts)):
+            if (any(sh.holds(p) for p in svgkit.samples(ld.pts))
+                    or not sh.closed and any(svgkit.crosses(a, b, c, d) for a, b in zip(ld.pts, ld.pts[1:])
+                                             for c, d in sh.edges())):
                 out.append("leader to %s crosses a %s" % (ld.text, sh.name))
         for other in drawn.leaders[i + 1:]:
             if any(svgkit.crosses(a, b, c, d) for a, b in zip(ld.pts, ld.pts[1:])

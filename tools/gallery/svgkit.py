@@ -262,19 +262,27 @@ def arrow(x1, y1, x2, y2, color=RED, width=1.4):
     return line(x1, y1, x2, y2, color, width) + arrow_tip(x1, y1, x2, y2, color=color)
 
 
-def label(px, py, tx, ty, s, anchor=None, size=14, dot=True, color=RED):
-    """Leader from a point on the drawing (px, py) to a label at (tx, ty).
+def label(px, py, tx, ty, s, anchor=None, size=14, dot=True, color=RED, via=()):
+    """Leader from a point on the drawing (px, py) to a label at (tx, ty),
+    bending at the page points `via` on its way where a straight line would
+    cross a feature.
 
     The label is set to the outer side of the leader's end so the line never
     runs through the characters."""
+    last = via[-1] if via else (px, py)
     if anchor is None:
-        anchor = "end" if tx < px else "start"
-    out = line(px, py, tx, ty, "#8b5a4a", 0.9)
+        anchor = "end" if tx < last[0] else "start"
+    pts = [(px, py), *via, (tx, ty)]
+    if via:
+        out = ('<polyline points="%s" fill="none" stroke="#8b5a4a" stroke-width="0.9" stroke-linejoin="round"/>'
+               % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
+    else:
+        out = line(px, py, tx, ty, "#8b5a4a", 0.9)
     if dot:
         out += circle(px, py, 2.4, RED)
     dx = {"end": -4, "start": 4, "middle": 0}[anchor]
-    dy = size * 0.36 if anchor != "middle" else (-5 if ty < py else size + 2)
-    DRAWN.leaders.append(Leader([(px, py), (tx, ty)], s, text_box(tx + dx, ty + dy, s, size, anchor)))
+    dy = size * 0.36 if anchor != "middle" else (-5 if ty < last[1] else size + 2)
+    DRAWN.leaders.append(Leader(pts, s, text_box(tx + dx, ty + dy, s, size, anchor)))
     return out + text(tx + dx, ty + dy, s, size, anchor, color)
 
 
@@ -597,11 +605,14 @@ class Face:
         if not self.features:
             return
         brow = [(x, y + EYE_DY) for x, y in brow_half(self.brow)]
-        up, lo, _, _ = eye_half(self.eye)
+        up, lo, _, crease = eye_half(self.eye)
         eye = [(x, y + EYE_DY) for x, y in catmull_pts(up + lo[1:], False)[:-1]]
+        fold = [(x, y - 3.5 + EYE_DY) for x, y in catmull_pts(up[1:3], False)]
         for sx in (1, -1):
             DRAWN.shapes.append(Shape("brow", P([(sx * x, y) for x, y in brow])))
             DRAWN.shapes.append(Shape("eye", P([(sx * x, y) for x, y in eye])))
+            if crease:
+                DRAWN.shapes.append(Shape("eyelid crease", P([(sx * x, y) for x, y in fold]), closed=False))
         DRAWN.shapes.append(Shape("nose", P(NOSE_HULL.get(self.nose_kind, NOSE_HULL["normal"]))))
         w, y0, y1 = MOUTH_SPAN.get(self.mouth_kind, MOUTH_SPAN["normal"])
         y0, y1 = y0 + MOUTH_DY, y1 + MOUTH_DY
