@@ -27,6 +27,8 @@ def page(item):
 def lab(face, pt, side, ty, s, gap=34):
     """Label a named (or (x, y)) point of `face` in the left or right column."""
     x, y = PT[pt] if isinstance(pt, str) else pt
+    if pt == "眉":   # the middle of the brow as drawn, whatever its kind
+        y = face.brow_mid(x)
     if (side == "l" and x > 0) or (side == "r" and x < 0):
         x = -x   # use the twin feature on the label's side
     px, py = face.p(x, y)
@@ -517,7 +519,7 @@ def p():
 
 @page(27)
 def p():
-    return portrait([((-44, 9), "l", 178, "颧骨高突"), ((-6, 6), "l", 145, "鼻梁起节"),
+    return portrait([((-44, 9), "l", 150, "颧骨高突"), ((-6, 6), "l", 185, "鼻梁起节"),
                      ("眼", "r", 70, "目光锐利")],
                     shape="diamond", brow="normal", eye="almond", mouth_kind="thin",
                     extras=cheekbones() + nose_bump())
@@ -568,7 +570,7 @@ def p():
 
 @page(30)
 def p():
-    return portrait([("印堂", "r", 135, "印堂狭窄"), ((-6, -14), "l", 70, "眉头常皱"),
+    return portrait([("印堂", "r", 130, "印堂狭窄"), ((-6, -14), "l", 129, "眉头常皱"),
                      ((-7, 29), "l", 170, "鼻孔外露")],
                     shape="square", brow="joined", eye="narrow", mouth_kind="down",
                     extras=frown() + ellipse(-7, 29, 3.5, 2.2, "#5a4a40", "none")
@@ -665,7 +667,7 @@ def p():
         # Labels beside the eyes keep the height of their palace, so that no
         # leader crosses an eye.
         ("官禄宫", "l", 28, "官禄宫"), ("父母宫", "l", 58, "父母宫"), ("福德宫", "l", 88, "福德宫"),
-        ("兄弟宫", "l", 114, "兄弟宫"), ("田宅宫", "l", 140, "田宅宫"), ("疾厄宫", "l", 222, "疾厄宫"),
+        ("兄弟宫", "l", 114, "兄弟宫"), ("田宅宫", "l", 134, "田宅宫"), ("疾厄宫", "l", 222, "疾厄宫"),
         ("命宫", "r", 70, "命宫"), ("迁移宫", "r", 100, "迁移宫"), ("夫妻宫", "r", 130, "夫妻宫"),
         ("子女宫", "r", 165, "子女宫"), ("财帛宫", "r", 205, "财帛宫"), ("奴仆宫", "r", 245, "奴仆宫")])
 
@@ -709,8 +711,8 @@ def p():
 @page(35)
 def p():
     return palace_face(["兄弟宫", "田宅宫", "子女宫"], [
-        ("兄弟宫", "l", 80, "兄弟：手足朋友"), ("田宅宫", "r", 110, "田宅：家宅产业"),
-        ("子女宫", "l", 170, "男女：子女缘分")], shape="oval", brow="willow")
+        ("兄弟宫", "l", 140, "兄弟：手足朋友"), ("田宅宫", "r", 110, "田宅：家宅产业"),
+        ("子女宫", "l", 175, "男女：子女缘分")], shape="oval", brow="willow")
 
 
 @page(35)
@@ -777,7 +779,7 @@ def p():
 @page(37)
 def p():
     return portrait([("眼尾", "r", 80, "眼神含笑"), ((-27, 8), "l", 140, "卧蚕明显"),
-                     ((-27, -26), "l", 70, "眉弯而细")],
+                     ("眉", "l", 70, "眉弯而细")],
                     shape="heart", brow="crescent", eye="peach", mouth_kind="small",
                     extras=under_eye())
 
@@ -902,7 +904,7 @@ def p():
 @page(43)
 def p():
     moles = [(38, -30), (-12, -18), (-70, -12)]
-    return mole_face(moles, [((38, -30), "r", 60, "天仓痣"), ((-12, -18), "l", 100, "眉头痣"),
+    return mole_face(moles, [((38, -30), "r", 60, "天仓痣"), ((-12, -18), "l", 80, "眉头痣"),
                              ((-70, -12), "l", 160, "耳轮痣")], shape="oval", brow="willow")
 
 
@@ -972,8 +974,8 @@ def p():
 @page(46)
 def p():
     moles = [(28, -20), (-50, -4), (27, 8)]
-    return mole_face(moles, [((28, -20), "r", 60, "眉中痣"), ((-50, -4), "l", 120, "眼尾痣"),
-                             ((27, 8), "r", 140, "泪堂痣")], brow="willow")
+    return mole_face(moles, [((28, -20), "r", 125, "眉中痣"), ((-50, -4), "l", 120, "眼尾痣"),
+                             ((27, 8), "r", 160, "泪堂痣")], brow="willow")
 
 
 @page(46)

@@ -7,13 +7,17 @@ picture and the `gallery` table that names it.
 
 writes OUT/MokFile/gallery.tsv and OUT/gallery/<item>-<page>.svg (OUT laid
 out like data/, for the content builder's --extra folder).  --check draws
-everything without writing it and fails when a label leaves its picture.  The pictures
+everything without writing it and fails when a label leaves its picture, or
+when on a face or hand picture a leader runs over a feature or another
+leader or a label stands on an outline (see leader_faults; test_leaders.py,
+run first, shows it still finds such slips).  The pictures
 are drawn by gen_face.py (face, mole and marriage-line items) and
 gen_home.py (home feng-shui and palm items) with the shared kit svgkit.py;
 the page texts stand in pages.tsv.  A page without a text, or a text
 without a picture, stops the build.
 """
 
+import io
 import os
 import re
 import shutil
@@ -61,7 +65,7 @@ def leader_faults(drawn):
     """Where the leaders of a face or hand page cross what they must not.
 
     A leader may not run over a brow, an eye, the nose, the mouth, the thumb
-    or a finger unless it names a point on that feature; it may not cross
+    or a finger, except where it leaves the one its target lies on; it may not cross
     another leader or run through another leader's label; and no label may
     stand on an outline of the face or hand (the hairline, the face's edge,
     a feature, the palm's edge).  Pages without a face or hand template are
@@ -69,17 +73,8 @@ def leader_faults(drawn):
     if not drawn.shapes:
         return []
     out = []
-    solid = [sh for sh in drawn.shapes if sh.solid]
     for i, ld in enumerate(drawn.leaders):
-        target = ld.pts[0]
-        own = [sh for sh in solid if sh.near(target)]
-        for sh in solid:
-            if sh in own:
-                continue
-            if (any(sh.holds(p) for p in svgkit.samples(ld.pts))
-                    or not sh.closed and any(svgkit.crosses(a, b, c, d) for a, b in zip(ld.pts, ld.pts[1:])
-                                             for c, d in sh.edges())):
-                out.append("leader to %s crosses a %s" % (ld.text, sh.name))
+        out += ["leader to %s crosses a %s" % (ld.text, sh.name) for sh in svgkit.runs_over(drawn.shapes, ld.pts)]
         for other in drawn.leaders[i + 1:]:
             if any(svgkit.crosses(a, b, c, d) for a, b in zip(ld.pts, ld.pts[1:])
                    for c, d in zip(other.pts, other.pts[1:])):
@@ -112,6 +107,14 @@ def draw():
 
 
 def check():
+    import unittest
+    import test_leaders
+    log = io.StringIO()
+    result = unittest.TextTestRunner(stream=log, verbosity=0).run(
+        unittest.defaultTestLoader.loadTestsFromModule(test_leaders))
+    if not result.wasSuccessful():
+        sys.stderr.write(log.getvalue())
+        return 1
     bad = []
     for k, (doc, drawn, _) in sorted(draw().items()):
         bad += ["%d-%d: label out of bounds: %s" % (*k, s) for s in labels_out_of_bounds(doc)]

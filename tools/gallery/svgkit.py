@@ -136,6 +136,26 @@ class Shape:
             not self.closed and any(seg_dist(pt, a, b) <= tol for a, b in self.edges()))
 
 
+def runs_over(shapes, pts):
+    """The solid shapes a leader through pts (from its target) runs over.
+
+    A leader may leave the feature its target lies on (or within 3 pixels
+    of), but not come back onto it; every other feature it must keep off."""
+    out = []
+    line = samples(pts)
+    for sh in shapes:
+        if not sh.solid:
+            continue
+        if sh.near(pts[0]):
+            left = next((i for i, p in enumerate(line) if not sh.near(p, 1.0)), len(line))
+            hit = any(sh.holds(p) for p in line[left:])
+        else:
+            hit = any(sh.holds(p) for p in line)
+        if hit or not sh.closed and any(crosses(a, b, c, d) for a, b in zip(pts, pts[1:]) for c, d in sh.edges()):
+            out.append(sh)
+    return out
+
+
 class Leader:
     """A leader line (points from its target to the label) and its label's box."""
 
@@ -591,6 +611,19 @@ class Face:
         return ('<g transform="translate(%s,%s) scale(%s)">%s</g>'
                 % (f(self.cx), f(self.cy), f(self.s), "".join(parts)))
 
+    def brow_mid(self, x):
+        """Height of the middle of the brow at x (x > 0), as drawn."""
+        pts = [(px, py + EYE_DY) for px, py in brow_half(self.brow)]
+        n = len(pts) // 2
+        top, bottom = pts[:n], pts[n:][::-1]
+
+        def at(edge):
+            for (x1, y1), (x2, y2) in zip(edge, edge[1:]):
+                if x1 <= x <= x2:
+                    return y1 + (y2 - y1) * (x - x1) / (x2 - x1)
+            return edge[0][1] if x < edge[0][0] else edge[-1][1]
+        return (at(top) + at(bottom)) / 2
+
     def record(self):
         """Leaves the face's outline, hairline and features in DRAWN."""
         P = lambda pts: [self.p(x, y) for x, y in pts]  # noqa: E731
@@ -885,6 +918,11 @@ class Svg:
                 # Low points whose leaders could run straight join the rows
                 # under the thumb too, so as not to cut across the others.
                 ways = [w or hand.way(it[0], it[1], ex, low=True) for w, it in zip(ways, col)]
+                # Under the thumb, the leader that passes the lowest target
+                # further out takes the higher row.
+                under = [w for w in ways if w and w[0].__name__ == "under"]
+                y_ref = max(w[0].from_[1] for w in under)
+                ways = [w if not w or w not in under else (w[0], w[1], w[0].x_at(y_ref)) for w in ways]
             # The height each label would like: its target's, or its row.
             want = [ways[i][1] if ways[i] else col[i][1] + 5 for i in range(len(col))]
             order = sorted(range(len(col)), key=lambda i: (want[i], ways[i][2] if ways[i] else 0))
@@ -1104,8 +1142,7 @@ class Hand:
     def blocked(self, pts):
         """Whether a leader through pts (from its target) runs over the
         thumb or a finger the target does not lie on."""
-        own = [sh for sh in self.shapes if sh.solid and sh.near(pts[0])]
-        return any(sh.holds(p) for sh in self.shapes if sh.solid and sh not in own for p in samples(pts))
+        return bool(runs_over(self.shapes, pts))
 
     # How a leader that may not run straight goes round the hand (local
     # units).  A point on a finger: straight up the finger until the way out
@@ -1155,11 +1192,13 @@ class Hand:
             def web(yy):
                 return [(tx, ty), bend, (bend[0], yy), (ex, yy)]
             return (web, self.at(0, 60 + (-25 - 60) * k - 18)[1] + 14 * 0.35, 0)
-        # The further out the drop, the higher its row, so none crosses.
         bx = max(lx - self.UNDER_OUT, self.UNDER_X)
 
         def under(yy):
             return [(tx, ty), self.at(bx, self.local(0, yy)[1]), (ex, yy)]
+        under.from_ = (lx, ly)
+        # where the leader runs at local height y (smaller: further out)
+        under.x_at = lambda y: lx + (bx - lx) * (y - ly) / (self.UNDER_Y - ly)
         return (under, self.at(0, self.UNDER_Y)[1] + 14 * 0.35, bx)
 
     def record(self, T):
