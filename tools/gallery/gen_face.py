@@ -242,7 +242,7 @@ def p():
     out += group(510, 125, 1.75, both, 0, -18) + caption(510, 250, kinds[3][1])
     a, b, c = (mapper(75 + 140 * i, 125, 2.6, 28, -18) for i in range(3))
     d = mapper(510, 125, 1.75, 0, -18)
-    out += label(*a(45, -19), 110, 200, "眉尾下斜")
+    out += label(*a(45, -19), 128, 205, "眉尾下斜")   # clear of the eye's outer corner
     out += label(*b(30, -27), 250, 50, "不及眼长")
     out += label(*c(30, -31), 390, 50, "粗而浓")
     out += label(*d(0, -23), 510, 200, "眉头相连", "middle")
@@ -676,7 +676,8 @@ def p():
 def p():
     names = ["官禄宫", "父母宫", "福德宫", "迁移宫"]
     return palace_face(names, [
-        ("官禄宫", "l", 50, "官禄宫（额中）"), ("父母宫", "l", 100, "父母宫（日月角）"),
+        # The leaders climb over the palaces beside theirs, not across them.
+        ("官禄宫", "l", 28, "官禄宫（额中）"), ("父母宫", "l", 62, "父母宫（日月角）"),
         ("福德宫", "r", 60, "福德宫（天仓）"), ("迁移宫", "r", 140, "迁移宫（眉角至发际）")])
 
 
