@@ -112,10 +112,11 @@ def poly(pts, fill, stroke="none", width=1, closed=True, opacity=None):
 # reading the SVG back.
 
 class Shape:
-    """An outline of a template.  solid: a feature no leader may run over
-    (a brow, an eye, the thumb) unless the leader names a point on it;
-    cover: shapes drawn over it (the palm over the finger roots), whose area
-    does not count as the feature's."""
+    """An outline of a template.  solid: a feature leaders must keep off (a
+    brow, an eye, the thumb; see runs_over), as opposed to an outline they
+    may cross (the face's edge, the hairline, the palm); closed: an area,
+    else a line (an eyelid's crease); cover: shapes drawn over it (the palm
+    over the finger roots), whose area does not count as the feature's."""
 
     def __init__(self, name, pts, closed=True, solid=True, cover=()):
         self.name, self.pts, self.closed, self.solid, self.cover = name, pts, closed, solid, list(cover)
@@ -1145,14 +1146,17 @@ class Hand:
         return bool(runs_over(self.shapes, pts))
 
     # How a leader that may not run straight goes round the hand (local
-    # units).  A point on a finger: straight up the finger until the way out
-    # to the column passes over the neighbouring fingertips, then level out.
-    # A point on the palm on the thumb's side: down to a row across the wrist
-    # below the ball of the thumb (UNDER_Y, stacked), reaching it a little
-    # outwards but not past the wrist's edge (UNDER_X), then level out; the
-    # topmost point high under the index finger (above WEB_Y) instead runs
-    # level out into the web between thumb and index finger, up between
-    # them (WEB_X) and out above the thumb's tip.
+    # units).  From a point on a finger: straight up the finger until the
+    # way out to the column passes over the neighbouring fingertips, then
+    # level out.  From a point on the palm, on the thumb's side: the topmost
+    # point above WEB_Y runs out into the web between thumb and index finger
+    # (low enough to pass under the index finger's root), up between them
+    # at WEB_X and out above the thumb's tip; the others drop to rows across
+    # the wrist below the ball of the thumb (from UNDER_Y down), reaching
+    # them a little outwards (UNDER_OUT) but not past the wrist's edge
+    # (UNDER_X), and run out level.  Once some leaders go under the thumb,
+    # those from points below LOW_Y join them even if they could run
+    # straight, so as not to cut across them.
     UNDER_Y, UNDER_X, UNDER_OUT, WEB_Y, WEB_X, LOW_Y = 150, -38, 12, 60, -70, 110
 
     def way(self, tx, ty, ex, low=False):
@@ -1182,7 +1186,7 @@ class Hand:
         k = self.thumb_len
         if ly < self.WEB_Y and not getattr(self, "_web_taken", False):
             self._web_taken = True
-            # the bend low enough that the first stretch passes under the
+            # the bend low enough for the first stretch to pass under the
             # index finger's root, where the palm's corner rounds off
             by = min(max(ly, 10), 16)
             while by < 16 and self.blocked([(tx, ty), self.at(self.WEB_X, by)]):
@@ -1207,14 +1211,12 @@ class Hand:
         def num(s):
             return tuple(float(v) for v in s.split(","))
         A = self.at
-        palm = [A(-58, 34)]
-        for seg in (((-64, 22), (-62, 8), (-52, 4)), ((72, 50), (74, 95), (56, 128)),
-                    ((-48, 129), (-52, 126), (-54, 122)), ((-50, 90), (-56, 60), (-58, 34))):
-            if seg[0] == (72, 50):
-                palm += quad_pts(palm[-1], A(0, -6), A(64, 8))
-            if seg[0] == (-48, 129):
-                palm.append(A(-40, 130))
-            palm += cubic_pts(palm[-1], *(A(*q) for q in seg))
+        palm = [A(-58, 34)]   # the path draw() fills, point by point
+        palm += cubic_pts(palm[-1], A(-64, 22), A(-62, 8), A(-52, 4))
+        palm += quad_pts(palm[-1], A(0, -6), A(64, 8))
+        palm += cubic_pts(palm[-1], A(72, 50), A(74, 95), A(56, 128)) + [A(-40, 130)]
+        palm += cubic_pts(palm[-1], A(-48, 129), A(-52, 126), A(-54, 122))
+        palm += cubic_pts(palm[-1], A(-50, 90), A(-56, 60), A(-58, 34))
         palm = Shape("palm", palm[:-1], solid=False)
         wrist = Shape("wrist", [A(-46, 120), A(-44, 165), A(50, 165), A(54, 120)], solid=False)
         thumb = [A(-52, 44)]
