@@ -717,8 +717,14 @@ def item59():
     for end, dash in (((-46, 4), "5,4"), ((-32, 6), None)):
         h.palm_line("heart", pts=((-14, 20), (-22, 18), (end[0] + 8, end[1] + 8), end), color=RED, width=2.2,
                     dash=dash)
-    g.labels([(*h.at(-46, 6), "伸入木星丘：理想主义", "l"), (*h.at(-32, 8), "止于食指中指间：温和", "l"),
-              (*h.at(-14, 20), "止于中指下：重实际", "l")], LEFT_COL, RIGHT_COL, gap=28, hand=h)
+    g.labels([(*h.at(-46, 6), "伸入木星丘：理想主义", "l"), (*h.at(-32, 8), "止于食指中指间：温和", "l")],
+             LEFT_COL, RIGHT_COL, gap=28, hand=h)
+    # The end under the middle finger is labelled on the little finger's
+    # side: its leader drops below the heart line and runs out between the
+    # heart and head lines.
+    below = h.at(-8, 42)
+    g.leader_path([h.at(-14, 20), below, (RIGHT_COL - 3, below[1])], RIGHT_COL, below[1] + 14 * 0.35,
+                  "止于中指下：重实际")
     page(59, g)
 
     g = Svg()

@@ -926,6 +926,11 @@ class Svg:
                 ways = [w if not w or w not in under else (w[0], w[1], w[0].x_at(y_ref)) for w in ways]
             # The height each label would like: its target's, or its row.
             want = [ways[i][1] if ways[i] else col[i][1] + 5 for i in range(len(col))]
+            # Labels reached through the web stack upwards from above the
+            # thumb's tip, the last (lowest) one nearest to it.
+            webs = [i for i in range(len(col)) if ways[i] and ways[i][0].__name__ == "web"]
+            for j, i in enumerate(webs):
+                want[i] -= (len(webs) - 1 - j) * gap
             order = sorted(range(len(col)), key=lambda i: (want[i], ways[i][2] if ways[i] else 0))
             ys = []
             for i in order:
@@ -1158,6 +1163,8 @@ class Hand:
     # those from points below LOW_Y join them even if they could run
     # straight, so as not to cut across them.
     UNDER_Y, UNDER_X, UNDER_OUT, WEB_Y, WEB_X, LOW_Y = 150, -38, 12, 60, -70, 110
+    # at most WEB_MAX leaders share the web, WEB_STEP apart
+    WEB_MAX, WEB_STEP = 3, 4
 
     def way(self, tx, ty, ex, low=False):
         """How a leader from the target (tx, ty) reaches a label column
@@ -1184,18 +1191,26 @@ class Hand:
         if (ex < self.cx) != (self.sx == 1):
             return None     # not the thumb's side: left straight
         k = self.thumb_len
-        if ly < self.WEB_Y and not getattr(self, "_web_taken", False):
-            self._web_taken = True
-            # the bend low enough for the first stretch to pass under the
-            # index finger's root, where the palm's corner rounds off
-            by = min(max(ly, 10), 16)
-            while by < 16 and self.blocked([(tx, ty), self.at(self.WEB_X, by)]):
+        taken = getattr(self, "_web_taken", 0)
+        if ly < self.WEB_Y and taken < self.WEB_MAX:
+            # Several such points may share the web: each later (lower) one
+            # bends lower and climbs a little further out, so that its label,
+            # set below the earlier ones, is reached without crossing them,
+            # as long as that way stays clear of the thumb.
+            # The bend low enough for the first stretch to pass under the
+            # index finger's root, where the palm's corner rounds off.
+            floor = 16 + self.WEB_STEP * taken
+            by = min(max(ly, 10), 16) + self.WEB_STEP * taken
+            while by < floor and self.blocked([(tx, ty), self.at(self.WEB_X, by)]):
                 by += 0.5
-            bend = self.at(self.WEB_X, by)
+            bend = self.at(self.WEB_X - self.WEB_STEP * taken, by)
+            height = self.at(0, 60 + (-25 - 60) * k - 18)[1]
 
             def web(yy):
                 return [(tx, ty), bend, (bend[0], yy), (ex, yy)]
-            return (web, self.at(0, 60 + (-25 - 60) * k - 18)[1] + 14 * 0.35, 0)
+            if taken == 0 or not self.blocked(web(height)):
+                self._web_taken = taken + 1
+                return (web, height + 14 * 0.35, 0)
         bx = max(lx - self.UNDER_OUT, self.UNDER_X)
 
         def under(yy):
