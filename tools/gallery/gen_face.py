@@ -27,6 +27,8 @@ def page(item):
 def lab(face, pt, side, ty, s, gap=34):
     """Label a named (or (x, y)) point of `face` in the left or right column."""
     x, y = PT[pt] if isinstance(pt, str) else pt
+    if pt == "眉":   # the middle of the brow as drawn, whatever its kind
+        y = face.brow_mid(x)
     if (side == "l" and x > 0) or (side == "r" and x < 0):
         x = -x   # use the twin feature on the label's side
     px, py = face.p(x, y)
@@ -150,11 +152,18 @@ def p():
 def p():
     fc = Face(300, 148, 1.5)
     out = fc.draw()
-    out += label(*fc.p(-26, -31), fc.p(-30, 0)[0], 64, "月角", "middle")
-    out += label(*fc.p(26, -31), fc.p(30, 0)[0], 64, "日角", "middle")
-    for i, n in enumerate(["天中", "天庭", "司空", "中正", "印堂"]):
-        out += lab(fc, n, "l", 72 + i * 32, n, gap=30)
-    out += lab(fc, "额角", "r", 100, "额角", gap=30)
+    # Every leader runs above the brows.  The sun and moon corners stand
+    # over the brows, halfway between 司空 and 中正; 中正's leader passes
+    # under the moon corner to the left, and 印堂's rises between the brows
+    # to the same height and passes under the sun corner to the right.
+    left, right = fc.cx - fc.s * 68 - 30, fc.cx + fc.s * 68 + 30
+    for n, ty in (("天中", 20), ("天庭", 42), ("司空", 64)):
+        out += label(*fc.p(*PT[n]), left, ty, n)
+    out += label(*fc.p(-26, -36), left, 86, "月角")
+    out += label(*fc.p(*PT["中正"]), left, 108, "中正")
+    out += label(*fc.p(38, -50), right, 56, "额角")
+    out += label(*fc.p(26, -36), right, 80, "日角")
+    out += label(*fc.p(*PT["印堂"]), right, 103, "印堂", via=[fc.p(14, -30)])
     return out
 
 
@@ -233,7 +242,7 @@ def p():
     out += group(510, 125, 1.75, both, 0, -18) + caption(510, 250, kinds[3][1])
     a, b, c = (mapper(75 + 140 * i, 125, 2.6, 28, -18) for i in range(3))
     d = mapper(510, 125, 1.75, 0, -18)
-    out += label(*a(45, -19), 110, 200, "眉尾下斜")
+    out += label(*a(45, -19), 128, 205, "眉尾下斜")   # clear of the eye's outer corner
     out += label(*b(30, -27), 250, 50, "不及眼长")
     out += label(*c(30, -31), 390, 50, "粗而浓")
     out += label(*d(0, -23), 510, 200, "眉头相连", "middle")
@@ -343,12 +352,13 @@ def p():
 def p():
     fc = Face(300, 130, 1.45)
     out = fc.draw()
-    out += lab(fc, "山根", "l", 60, "山根", gap=36)
-    out += lab(fc, "年上", "l", 105, "年上", gap=36)
-    out += lab(fc, "寿上", "l", 150, "寿上", gap=36)
-    out += lab(fc, "准头", "l", 200, "准头（鼻头）", gap=36)
+    # The bridge's leaders pass under the eyes, never across them.
+    out += lab(fc, "山根", "r", 172, "山根", gap=36)
+    out += lab(fc, "年上", "l", 140, "年上", gap=36)
+    out += lab(fc, "寿上", "l", 172, "寿上", gap=36)
+    out += lab(fc, "准头", "l", 245, "准头（鼻头）", gap=36)
     out += lab(fc, (14, 28), "r", 190, "兰台（左鼻翼）", gap=36)
-    out += lab(fc, (-14, 28), "l", 245, "廷尉（右鼻翼）", gap=36)
+    out += lab(fc, (-14, 28), "l", 207, "廷尉（右鼻翼）", gap=36)
     return out
 
 
@@ -434,7 +444,8 @@ def p():
         (xa, y), (xb, _) = fc.p(a, yy), fc.p(b, yy)
         out += line(xa + 2, y, xb - 2, y, RED, 1.2) + arrow_tip(xa + 12, y, xa + 2, y, 7)
         out += arrow_tip(xb - 12, y, xb - 2, y, 7)
-    out += label(*fc.p(0, -2), 440, 40, "两眼间距约一眼长")
+    # Straight up between the brows, then out over the forehead.
+    out += label(*fc.p(0, -2), 440, 40, "两眼间距约一眼长", via=[fc.p(0, -40)])
     out += label(*fc.p(-28, 9), 150, 200, "一只眼的长度")
     return out
 
@@ -508,7 +519,7 @@ def p():
 
 @page(27)
 def p():
-    return portrait([((-44, 9), "l", 150, "颧骨高突"), ((-6, 6), "l", 90, "鼻梁起节"),
+    return portrait([((-44, 9), "l", 150, "颧骨高突"), ((-6, 6), "l", 185, "鼻梁起节"),
                      ("眼", "r", 70, "目光锐利")],
                     shape="diamond", brow="normal", eye="almond", mouth_kind="thin",
                     extras=cheekbones() + nose_bump())
@@ -517,7 +528,7 @@ def p():
 @page(27)
 def p():
     return portrait([("眉尾", "r", 60, "眉尾上竖"), ("口角", "r", 190, "口角向下"),
-                     ((0, 45), "l", 200, "嘴唇偏薄"), ("印堂", "l", 80, "眉头紧锁")],
+                     ((0, 45), "l", 200, "嘴唇偏薄"), ("印堂", "l", 50, "眉头紧锁")],
                     shape="oval", brow="sword", eye="almond", mouth_kind="down", extras=frown())
 
 
@@ -526,13 +537,13 @@ def p():
 @page(28)
 def p():
     return portrait([("眼", "r", 70, "三角眼"), ((0, 32), "l", 170, "鼻尖下勾"),
-                     ((-30, -14), "l", 70, "眉毛压眼")],
+                     ((-30, -14), "l", 120, "眉毛压眼")],
                     shape="long", brow="thick", eye="triangle", nose_kind="hook", mouth_kind="thin")
 
 
 @page(28)
 def p():
-    return portrait([((0, 47), "l", 200, "唇薄紧抿"), ("眼", "r", 70, "眼神游移"),
+    return portrait([((0, 47), "l", 200, "唇薄紧抿"), ("眼", "r", 135, "眼神游移"),
                      ((58, 52), "r", 200, "腮骨外张")],
                     shape="wind", brow="eight", eye="narrow", mouth_kind="thin")
 
@@ -542,7 +553,7 @@ def p():
 @page(29)
 def p():
     return portrait([("眉尾", "r", 55, "眉长过眼"), ("眼", "l", 80, "目光端正"),
-                     ("年上", "l", 130, "鼻梁挺直"), ("准头", "r", 140, "准头有肉"),
+                     ("年上", "l", 160, "鼻梁挺直"), ("准头", "r", 140, "准头有肉"),
                      ((0, 50), "l", 200, "口方唇厚")],
                     shape="square", brow="sword", eye="almond", nose_kind="high", mouth_kind="square")
 
@@ -559,7 +570,7 @@ def p():
 
 @page(30)
 def p():
-    return portrait([("印堂", "r", 60, "印堂狭窄"), ((-6, -14), "l", 70, "眉头常皱"),
+    return portrait([("印堂", "r", 130, "印堂狭窄"), ((-6, -14), "l", 129, "眉头常皱"),
                      ((-7, 29), "l", 170, "鼻孔外露")],
                     shape="square", brow="joined", eye="narrow", mouth_kind="down",
                     extras=frown() + ellipse(-7, 29, 3.5, 2.2, "#5a4a40", "none")
@@ -584,7 +595,7 @@ def p():
 
 @page(31)
 def p():
-    return portrait([((-63, -28), "l", 60, "耳高于眉"), ("年上", "r", 120, "鼻梁挺直"),
+    return portrait([((-63, -28), "l", 60, "耳高于眉"), ("年上", "r", 160, "鼻梁挺直"),
                      ((0, 48), "l", 200, "口方端正")],
                     shape="oval", brow="sword", eye="almond", nose_kind="high",
                     mouth_kind="square", ears="high")
@@ -656,7 +667,7 @@ def p():
         # Labels beside the eyes keep the height of their palace, so that no
         # leader crosses an eye.
         ("官禄宫", "l", 28, "官禄宫"), ("父母宫", "l", 58, "父母宫"), ("福德宫", "l", 88, "福德宫"),
-        ("兄弟宫", "l", 114, "兄弟宫"), ("田宅宫", "l", 140, "田宅宫"), ("疾厄宫", "l", 222, "疾厄宫"),
+        ("兄弟宫", "l", 114, "兄弟宫"), ("田宅宫", "l", 134, "田宅宫"), ("疾厄宫", "l", 222, "疾厄宫"),
         ("命宫", "r", 70, "命宫"), ("迁移宫", "r", 100, "迁移宫"), ("夫妻宫", "r", 130, "夫妻宫"),
         ("子女宫", "r", 165, "子女宫"), ("财帛宫", "r", 205, "财帛宫"), ("奴仆宫", "r", 245, "奴仆宫")])
 
@@ -665,7 +676,8 @@ def p():
 def p():
     names = ["官禄宫", "父母宫", "福德宫", "迁移宫"]
     return palace_face(names, [
-        ("官禄宫", "l", 50, "官禄宫（额中）"), ("父母宫", "l", 100, "父母宫（日月角）"),
+        # The leaders climb over the palaces beside theirs, not across them.
+        ("官禄宫", "l", 28, "官禄宫（额中）"), ("父母宫", "l", 62, "父母宫（日月角）"),
         ("福德宫", "r", 60, "福德宫（天仓）"), ("迁移宫", "r", 140, "迁移宫（眉角至发际）")])
 
 
@@ -684,7 +696,7 @@ def p():
 def p():
     names = ["疾厄宫", "财帛宫", "奴仆宫"]
     return palace_face(names, [
-        ("疾厄宫", "l", 90, "疾厄宫（山根）"), ("财帛宫", "r", 150, "财帛宫（鼻）"),
+        ("疾厄宫", "l", 200, "疾厄宫（山根）"), ("财帛宫", "r", 150, "财帛宫（鼻）"),
         ("奴仆宫", "l", 235, "奴仆宫（地阁两旁）")])
 
 
@@ -693,21 +705,21 @@ def p():
 @page(35)
 def p():
     return palace_face(["命宫", "官禄宫", "财帛宫"], [
-        ("官禄宫", "l", 50, "官禄：事业名声"), ("命宫", "r", 90, "命宫：心志愿望"),
+        ("官禄宫", "l", 50, "官禄：事业名声"), ("命宫", "r", 60, "命宫：心志愿望"),
         ("财帛宫", "l", 190, "财帛：收入理财")], shape="oval")
 
 
 @page(35)
 def p():
     return palace_face(["兄弟宫", "田宅宫", "子女宫"], [
-        ("兄弟宫", "l", 80, "兄弟：手足朋友"), ("田宅宫", "r", 110, "田宅：家宅产业"),
-        ("子女宫", "l", 170, "男女：子女缘分")], shape="oval", brow="willow")
+        ("兄弟宫", "l", 140, "兄弟：手足朋友"), ("田宅宫", "r", 110, "田宅：家宅产业"),
+        ("子女宫", "l", 175, "男女：子女缘分")], shape="oval", brow="willow")
 
 
 @page(35)
 def p():
     return palace_face(["奴仆宫", "夫妻宫", "疾厄宫"], [
-        ("疾厄宫", "l", 90, "疾厄：体质健康"), ("夫妻宫", "r", 120, "妻妾：婚姻感情"),
+        ("疾厄宫", "l", 195, "疾厄：体质健康"), ("夫妻宫", "r", 120, "妻妾：婚姻感情"),
         ("奴仆宫", "l", 235, "奴仆：下属朋友")], shape="oval")
 
 
@@ -731,7 +743,7 @@ def p():
     out = fc.draw()
     out += lab(fc, (0, -36), "l", 45, "头：额中", gap=30)
     out += lab(fc, (-38, -21), "l", 110, "两臂：眉", gap=30)
-    out += lab(fc, (0, 10), "r", 120, "身躯：鼻梁", gap=30)
+    out += lab(fc, (0, 10), "r", 160, "身躯：鼻梁", gap=30)
     out += lab(fc, (16, 52), "r", 215, "两腿：口角至下巴", gap=30)
     return out
 
@@ -742,7 +754,7 @@ def p():
     fc = Face(300, 145, 1.55, extras=marks)
     out = fc.draw()
     out += lab(fc, (-30, -22), "l", 80, "眉上痣 → 手臂", gap=30)
-    out += lab(fc, (0, 8), "r", 110, "鼻梁痣 → 腰背", gap=30)
+    out += lab(fc, (0, 8), "r", 150, "鼻梁痣 → 腰背", gap=30)
     out += lab(fc, (15, 48), "r", 200, "口旁痣 → 膝腿", gap=30)
     return out
 
@@ -751,14 +763,14 @@ def p():
 
 @page(36)
 def p():
-    return portrait([("天庭", "l", 50, "额头饱满"), ("年上", "l", 120, "鼻直有肉"),
+    return portrait([("天庭", "l", 50, "额头饱满"), ("年上", "l", 160, "鼻直有肉"),
                      ((42, 12), "r", 140, "颧鼻相称")],
                     shape="oval", brow="willow", eye="almond", nose_kind="high", mouth_kind="normal")
 
 
 @page(36)
 def p():
-    return portrait([((0, 47), "l", 170, "唇色红润"), ("人中", "r", 110, "人中清晰"),
+    return portrait([((0, 47), "l", 170, "唇色红润"), ("人中", "r", 205, "人中清晰"),
                      ("地阁", "l", 235, "下巴圆润"), ("耳垂", "r", 170, "耳垂厚实")],
                     shape="round", brow="crescent", eye="almond", mouth_kind="up", ears="big")
 
@@ -794,7 +806,7 @@ def p():
     h.marriage(ys=(20,), color=RED, width=1.6)
     g.labels([(*h.at(60, 14), "婚姻线", "r"), (*h.bez("heart", 0.15), "感情线", "r"),
               (*h.finger_point("little", 0.6), "小指", "r"), (*h.bez("life", 0.7), "生命线", "l"),
-              (*h.bez("head", 0.35), "智慧线", "l")], LEFT_COL, RIGHT_COL, gap=26)
+              (*h.bez("head", 0.35), "智慧线", "l")], LEFT_COL, RIGHT_COL, gap=26, hand=h)
     return "\n".join(g.parts)
 
 
@@ -893,7 +905,7 @@ def p():
 @page(43)
 def p():
     moles = [(38, -30), (-12, -18), (-70, -12)]
-    return mole_face(moles, [((38, -30), "r", 60, "天仓痣"), ((-12, -18), "l", 100, "眉头痣"),
+    return mole_face(moles, [((38, -30), "r", 60, "天仓痣"), ((-12, -18), "l", 80, "眉头痣"),
                              ((-70, -12), "l", 160, "耳轮痣")], shape="oval", brow="willow")
 
 
@@ -910,7 +922,7 @@ def p():
 @page(44)
 def p():
     moles = [(2, 24), (15, 29), (0, -4)]
-    return mole_face(moles, [((0, -4), "l", 90, "山根痣"), ((2, 24), "l", 170, "准头痣"),
+    return mole_face(moles, [((0, -4), "l", 190, "山根痣"), ((2, 24), "l", 230, "准头痣"),
                              ((15, 29), "r", 170, "鼻翼痣")], shape="oval", nose_kind="garlic")
 
 
@@ -919,7 +931,7 @@ def p():
 @page(45)
 def p():
     moles = [(66, 27), (-30, -20), (4, 41)]
-    return mole_face(moles, [((66, 27), "r", 160, "耳垂痣"), ((-30, -20), "l", 70, "眉中痣"),
+    return mole_face(moles, [((66, 27), "r", 160, "耳垂痣"), ((-30, -20), "l", 125, "眉中痣"),
                              ((-4, 41), "l", 180, "唇边人中痣")], shape="oval", brow="crescent",
                      ears="big")
 
@@ -938,9 +950,9 @@ MOLE_MAP = [  # (point, side, label y, name)
     ((0, -60), "l", 30, "天中"), ((-38, -50), "l", 64, "额角"), ((-28, -20), "l", 98, "眉中"),
     ((-50, -4), "l", 132, "眼尾"), ((-27, 8), "l", 166, "泪堂"), ((-40, 22), "l", 200, "颧"),
     ((-20, 48), "l", 234, "嘴角"),
-    ((0, -15), "r", 40, "印堂"), ((0, -4), "r", 74, "山根"), ((0, 24), "r", 110, "准头"),
-    ((3, 37), "r", 146, "人中"), ((66, 27), "r", 180, "耳垂"), ((0, 58), "r", 214, "承浆"),
-    ((10, 70), "r", 248, "地阁"),
+    ((0, -15), "r", 40, "印堂"), ((0, -4), "r", 115, "山根"), ((0, 24), "r", 140, "准头"),
+    ((3, 37), "r", 165, "人中"), ((66, 27), "r", 190, "耳垂"), ((0, 58), "r", 220, "承浆"),
+    ((10, 70), "r", 250, "地阁"),
 ]
 
 
@@ -956,28 +968,28 @@ def p():
 @page(46)
 def p():
     moles = [(0, -60), (0, -15), (-38, -50)]
-    return mole_face(moles, [((0, -60), "l", 50, "天中痣"), ((0, -15), "r", 110, "印堂痣"),
+    return mole_face(moles, [((0, -60), "l", 50, "天中痣"), ((0, -15), "r", 60, "印堂痣"),
                              ((-38, -50), "l", 120, "额角痣")])
 
 
 @page(46)
 def p():
     moles = [(28, -20), (-50, -4), (27, 8)]
-    return mole_face(moles, [((28, -20), "r", 60, "眉中痣"), ((-50, -4), "l", 120, "眼尾痣"),
-                             ((27, 8), "r", 140, "泪堂痣")], brow="willow")
+    return mole_face(moles, [((28, -20), "r", 125, "眉中痣"), ((-50, -4), "l", 120, "眼尾痣"),
+                             ((27, 8), "r", 160, "泪堂痣")], brow="willow")
 
 
 @page(46)
 def p():
     moles = [(0, -4), (2, 24), (-40, 20)]
-    return mole_face(moles, [((0, -4), "r", 80, "山根痣"), ((2, 24), "r", 150, "准头痣"),
+    return mole_face(moles, [((0, -4), "r", 185, "山根痣"), ((2, 24), "r", 225, "准头痣"),
                              ((-40, 20), "l", 150, "颧骨痣")], extras=cheekbones())
 
 
 @page(46)
 def p():
     moles = [(3, 37), (-20, 48), (0, 58), (10, 70)]
-    return mole_face(moles, [((3, 37), "r", 110, "人中痣"), ((-20, 48), "l", 170, "食禄痣"),
+    return mole_face(moles, [((3, 37), "r", 170, "人中痣"), ((-20, 48), "l", 170, "食禄痣"),
                              ((0, 58), "l", 220, "承浆痣"), ((10, 70), "r", 230, "地阁痣")])
 
 
@@ -988,13 +1000,15 @@ WOMEN_ITEMS = {26, 27, 36, 37, 43, 45}
 
 
 def pictures():
-    """Every page's picture: (item, page, SVG document)."""
+    """Every page's picture: (item, page, SVG document, what it drew)."""
     import svgkit
     counts = {}
     out = []
     for item, fn in sorted(PAGES, key=lambda p: p[0]):   # stable: keeps page order
         n = counts[item] = counts.get(item, 0) + 1
         svgkit.WOMAN_DEFAULT = item in WOMEN_ITEMS
-        out.append((item, n, svg(fn())))
+        svgkit.take_drawn()
+        doc = svg(fn())
+        out.append((item, n, doc, svgkit.take_drawn()))
     svgkit.WOMAN_DEFAULT = False
     return out

@@ -7,13 +7,17 @@ picture and the `gallery` table that names it.
 
 writes OUT/MokFile/gallery.tsv and OUT/gallery/<item>-<page>.svg (OUT laid
 out like data/, for the content builder's --extra folder).  --check draws
-everything without writing it and fails when a label leaves its picture.  The pictures
+everything without writing it and fails when a label leaves its picture, or
+when on a face or hand picture a leader runs over a feature or another
+leader or a label stands on an outline (see leader_faults; test_leaders.py,
+run first, shows it still finds such slips).  The pictures
 are drawn by gen_face.py (face, mole and marriage-line items) and
 gen_home.py (home feng-shui and palm items) with the shared kit svgkit.py;
 the page texts stand in pages.tsv.  A page without a text, or a text
 without a picture, stops the build.
 """
 
+import io
 import os
 import re
 import shutil
@@ -23,6 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import gen_face  # noqa: E402
 import gen_home  # noqa: E402
+import svgkit  # noqa: E402
 
 
 def read_texts(path):
@@ -56,24 +61,66 @@ def labels_out_of_bounds(body):
     return out
 
 
+def leader_faults(drawn):
+    """Where the leaders of a face or hand page cross what they must not.
+
+    A leader may not run over a brow, an eye, the nose, the mouth, the thumb
+    or a finger, except where it leaves the one its target lies on; it may not cross
+    another leader or run through another leader's label; and no label may
+    stand on an outline of the face or hand (the hairline, the face's edge,
+    a feature, the palm's edge).  Pages without a face or hand template are
+    not looked at."""
+    if not drawn.shapes:
+        return []
+    out = []
+    for i, ld in enumerate(drawn.leaders):
+        out += ["leader to %s crosses a %s" % (ld.text, sh.name) for sh in svgkit.runs_over(drawn.shapes, ld.pts)]
+        for other in drawn.leaders[i + 1:]:
+            if any(svgkit.crosses(a, b, c, d) for a, b in zip(ld.pts, ld.pts[1:])
+                   for c, d in zip(other.pts, other.pts[1:])):
+                out.append("leaders to %s and %s cross" % (ld.text, other.text))
+        for other in drawn.leaders:
+            if other is not ld and any(svgkit.inside(p, svgkit.box_poly(other.box))
+                                       for p in svgkit.samples(ld.pts)):
+                out.append("leader to %s runs through the label %s" % (ld.text, other.text))
+        box = svgkit.box_poly(ld.box)
+        for sh in drawn.shapes:
+            edges = zip(box, box[1:] + box[:1])
+            if (any(svgkit.crosses(a, b, c, d) for a, b in edges for c, d in sh.edges())
+                    or (sh.solid and sh.holds(((ld.box[0] + ld.box[2]) / 2, (ld.box[1] + ld.box[3]) / 2)))):
+                out.append("label %s stands on the %s" % (ld.text, sh.name))
+    return out
+
+
 def draw():
     """Every page: {(item, page): (SVG document, text)}; stops on a page
     without a text or a text without a page."""
     texts = read_texts(os.path.join(HERE, "pages.tsv"))
-    pictures = {(item, n): doc for item, n, doc in gen_home.pictures() + gen_face.pictures()}
+    pictures = {(item, n): (doc, drawn) for item, n, doc, drawn in gen_home.pictures() + gen_face.pictures()}
     missing = sorted(set(pictures) - set(texts))
     unused = sorted(set(texts) - set(pictures))
     if missing or unused:
         sys.exit("gallery pages without a text: %s; texts without a picture: %s"
                  % (" ".join("%d-%d" % k for k in missing) or "none",
                     " ".join("%d-%d" % k for k in unused) or "none"))
-    return {k: (pictures[k], texts[k]) for k in pictures}
+    return {k: (*pictures[k], texts[k]) for k in pictures}
 
 
 def check():
-    bad = ["%d-%d: %s" % (*k, s) for k, (doc, _) in sorted(draw().items()) for s in labels_out_of_bounds(doc)]
+    import unittest
+    import test_leaders
+    log = io.StringIO()
+    result = unittest.TextTestRunner(stream=log, verbosity=0).run(
+        unittest.defaultTestLoader.loadTestsFromModule(test_leaders))
+    if not result.wasSuccessful():
+        sys.stderr.write(log.getvalue())
+        return 1
+    bad = []
+    for k, (doc, drawn, _) in sorted(draw().items()):
+        bad += ["%d-%d: label out of bounds: %s" % (*k, s) for s in labels_out_of_bounds(doc)]
+        bad += ["%d-%d: %s" % (*k, s) for s in leader_faults(drawn)]
     for b in bad:
-        print("label out of bounds: " + b, file=sys.stderr)
+        print(b, file=sys.stderr)
     return 1 if bad else 0
 
 
@@ -86,7 +133,7 @@ def main(out):
     rows = []
     for (item, n) in sorted(pages):
         name = "%d-%d" % (item, n)
-        doc, text = pages[(item, n)]
+        doc, _, text = pages[(item, n)]
         for s in labels_out_of_bounds(doc):
             print("%s: label out of bounds: %s" % (name, s), file=sys.stderr)
         with open(os.path.join(svg_dir, name + ".svg"), "w", encoding="utf-8") as fh:

@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svgkit  # noqa: E402
 from svgkit import (CLOTH, FLOOR, GOLD, GREEN, INK, LEFT_COL, PINK, RED, RIGHT_COL,  # noqa: E402
                     WATER, WOOD, Hand, Svg, f, palm_cross, palm_grid, palm_island, palm_star,
                     palm_triangle, std_hand)
@@ -288,7 +289,7 @@ PAGES = []   # (item, page, SVG document) in the order drawn
 def page(item, g):
     """Registers the picture g as the next page of the item."""
     n = sum(1 for p in PAGES if p[0] == item) + 1
-    PAGES.append((item, n, g.render()))
+    PAGES.append((item, n, g.render(), svgkit.take_drawn()))
 
 
 ITEMS = {}
@@ -314,7 +315,7 @@ def item48():
     h = std_hand(g)
     h.main_lines(hi=("life", "head", "heart"))
     g.labels([(*h.bez("heart", 0.25), "感情线（天纹）"), (*h.bez("head", 0.85), "智慧线（人纹）"),
-              (*h.bez("life", 0.75), "生命线（地纹）")], LEFT_COL, RIGHT_COL)
+              (*h.bez("life", 0.75), "生命线（地纹）")], LEFT_COL, RIGHT_COL, hand=h)
     page(48, g)
 
     g = Svg()
@@ -324,16 +325,18 @@ def item48():
     h.bracelets(color=RED)
     g.labels([(*h.bez("fate", 0.3), "事业线（命运线）", "l"), (*h.bez("sun", 0.35), "太阳线"),
               (*h.bez("health", 0.45), "健康线"), (*h.at(64, 15), "婚姻线"), (*h.at(-30, 140), "手腕线", "l")],
-             LEFT_COL, RIGHT_COL)
+             LEFT_COL, RIGHT_COL, hand=h)
     page(48, g)
 
     g = Svg()
-    h = std_hand(g)
+    # A little smaller and lower than usual: the leaders of the middle and
+    # ring fingers go up their fingers and out over the shorter ones.
+    h = std_hand(g, s=0.9, top=118)
     h.main_lines()
     g.labels([(*h.thumb_point(0.8), "拇指"), (*h.finger_point("index", 0.75), "食指（木星指）", "l"),
               (*h.finger_point("middle", 0.8), "中指（土星指）", "r"),
               (*h.finger_point("ring", 0.7), "无名指（太阳指）"), (*h.finger_point("little", 0.6), "小指（水星指）")],
-             LEFT_COL, RIGHT_COL)
+             LEFT_COL, RIGHT_COL, hand=h)
     page(48, g)
 
     g = Svg()
@@ -391,7 +394,7 @@ def item49():
     g.line(ti[0] - 26, ti[1] - 4, ti[0] + 10, ti[1] - 4, stroke=RED, width=1.2, dash="5,3")
     g.line(tr[0] - 10, tr[1] - 4, tr[0] + 26, tr[1] - 4, stroke=RED, width=1.2, dash="5,3")
     g.labels([(ti[0] - 26, ti[1] - 4, "食指指尖", "l"), (tr[0] + 26, tr[1] - 4, "无名指指尖", "r")],
-             LEFT_COL, RIGHT_COL, gap=40)
+             LEFT_COL, RIGHT_COL, gap=40, hand=h)
     g.text(tm[0], tm[1] - 16, "中指：五指的标尺", anchor="middle")
     page(49, g)
 
@@ -404,7 +407,7 @@ def item49():
     g.line(rj[0] - 30, rj[1], rj[0] + 16, rj[1], stroke=RED, width=1.5, dash="4,3")
     g.labels([(*h.thumb_point(1.0), "拇指尖", "l"), (ip[0] - 10, ip[1], "食指根节中段", "l"),
               (*h.finger_point("little", 1.0), "小指尖"), (rj[0] + 12, rj[1], "无名指第一节横纹")],
-             LEFT_COL, RIGHT_COL, gap=26)
+             LEFT_COL, RIGHT_COL, gap=26, hand=h)
     page(49, g)
 
 
@@ -422,7 +425,7 @@ def item50():
     g.text(75, 110, "窗边自然光", anchor="middle")
     g.text(75, 128, "从侧面斜照", anchor="middle")
     g.labels([(*h.finger_point("ring", 0.5), "手指放松微张"), (*h.bez("head", 0.8), "掌面摊平不绷紧"),
-              (*h.at(0, 150), "手腕自然放下", "r")], LEFT_COL, RIGHT_COL, gap=30)
+              (*h.at(0, 150), "手腕自然放下", "r")], LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(50, g)
 
     g = Svg()
@@ -444,12 +447,14 @@ def item50():
 @item(51)
 def item51():
     g = Svg()
-    h = std_hand(g)
+    # Smaller and lower than usual, so that the leaders can go up the
+    # fingers and out over the shorter ones.
+    h = std_hand(g, s=0.9, top=118)
     h.main_lines()
     g.labels([(*h.finger_point("middle", 0.86), "第一节（指尖）：思考与精神", "r"),
               (*h.finger_point("ring", 0.56), "第二节：理智与实务", "r"),
               (*h.finger_point("little", 0.25), "第三节（指根）：物质与本能", "r")],
-             LEFT_COL, RIGHT_COL - 5, gap=40)
+             LEFT_COL, RIGHT_COL - 5, hand=h)
     page(51, g)
 
     g = Svg()
@@ -457,7 +462,7 @@ def item51():
     h.main_lines()
     h.mount("venus", rx=16, ry=20)
     g.labels([(*h.thumb_point(0.85), "拇指第一节：意志", "l"), (*h.thumb_point(0.5), "拇指第二节：判断", "l"),
-              (*h.m("venus"), "拇指根（金星丘）：活力", "l")], LEFT_COL, RIGHT_COL, gap=34)
+              (*h.m("venus"), "拇指根（金星丘）：活力", "l")], LEFT_COL, RIGHT_COL, gap=34, hand=h)
     page(51, g)
 
 
@@ -469,7 +474,7 @@ def item52():
     h.marriage((15,), color=RED, width=2.8, slope=-2)
     h.mount("venus", rx=16, ry=20)
     g.labels([(*h.at(66, 15), "婚姻线：一条清晰略上扬"), (*h.bez("heart", 0.95), "感情线止于食指中指间", "l"),
-              (*h.m("venus"), "金星丘饱满", "l")], LEFT_COL, RIGHT_COL, gap=30)
+              (*h.m("venus"), "金星丘饱满", "l")], LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(52, g)
 
     g = Svg()
@@ -481,7 +486,7 @@ def item52():
         x1, y1 = h.at(dx, 14)
         g.line(x1, y1, x1, y1 - 9, stroke=RED, width=1.5)
     g.labels([(*h.at(57, 7), "子女线（细竖纹）", "r"), (*h.at(48, 13), "婚姻线末端上扬", "r"),
-              (*h.bez("sun", 0.4), "太阳线清楚", "r")], LEFT_COL, RIGHT_COL, gap=30)
+              (*h.bez("sun", 0.4), "太阳线清楚", "r")], LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(52, g)
 
 
@@ -514,7 +519,7 @@ def shape_pair(g, left, right, notes_l, notes_r):
         g.text(cx - 10, 248, name, size=16, fill=INK, anchor="middle")
     for h, notes, x in ((hands[0], notes_l, 228), (hands[1], notes_r, 508)):
         items = [(h.finger_point(k, 0.9) if k in h.FINGERS else h.at(*k), t, "r") for k, t in notes]
-        g.labels([(p[0], p[1], t, sd) for p, t, sd in items], 0, x, gap=30)
+        g.labels([(p[0], p[1], t, sd) for p, t, sd in items], 0, x, gap=30, hand=h)
 
 
 @item(54)
@@ -562,7 +567,7 @@ def item55():
         x2, y2 = h.at(70, y + 43)
         g.rect(x1, y1 + 2, x2 - x1, y2 - y1 - 2, fill=col, stroke=RED, width=1, dash="4,3", opacity=0.45)
     g.labels([(*h.at(60, 22), "上部：理想与精神"), (*h.at(66, 66), "中部：现实与行动"),
-              (*h.at(62, 112), "下部：本能与体力")], LEFT_COL, RIGHT_COL, gap=30)
+              (*h.at(62, 112), "下部：本能与体力")], LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(55, g)
 
     g = Svg()
@@ -571,7 +576,7 @@ def item55():
     h.mount("jupiter", rx=16, ry=12)
     h.mount("saturn", rx=14, ry=12)
     g.labels([(*h.m("jupiter"), "木星丘：自信与领导力", "l"), (*h.m("saturn"), "土星丘：稳重与责任", "r")],
-             LEFT_COL, RIGHT_COL, gap=30)
+             LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(55, g)
 
     g = Svg()
@@ -580,7 +585,7 @@ def item55():
     h.mount("sun", rx=14, ry=12)
     h.mount("mercury", rx=14, ry=12)
     g.labels([(*h.m("sun"), "太阳丘：才艺与名声", "r"), (*h.m("mercury"), "水星丘：口才与经商", "r")],
-             LEFT_COL, RIGHT_COL, gap=30)
+             LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(55, g)
 
     g = Svg()
@@ -589,7 +594,7 @@ def item55():
     h.mount("venus", rx=17, ry=22)
     h.mount("mars1", rx=12, ry=10)
     g.labels([(*h.m("venus"), "金星丘：热情与体力", "l"), (*h.m("mars1"), "第一火星丘：勇气", "l"),
-              (*h.bez("life", 0.55), "生命线围住金星丘", "r")], LEFT_COL, RIGHT_COL, gap=34)
+              (*h.bez("life", 0.55), "生命线围住金星丘", "r")], LEFT_COL, RIGHT_COL, gap=34, hand=h)
     page(55, g)
 
     g = Svg()
@@ -599,7 +604,7 @@ def item55():
     h.mount("mars2", rx=11, ry=13)
     h.mount("plain", rx=18, ry=14)
     g.labels([(*h.m("moon"), "月丘：想象与直觉", "r"), (*h.m("mars2"), "第二火星丘：忍耐", "r"),
-              (*h.m("plain"), "火星平原：掌心", "l")], LEFT_COL, RIGHT_COL, gap=30)
+              (*h.m("plain"), "火星平原：掌心", "l")], LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(55, g)
 
 
@@ -614,7 +619,7 @@ def item56():
         g.line(x1, y1, x1 + 2, y1 - 26, stroke=RED, width=2)
     h.mount("sun", rx=13, ry=10, opacity=0.4)
     g.labels([(*h.bez("sun", 0.5), "太阳线清晰笔直"), (*h.at(51, 30), "水星丘下的竖纹（财运线）")],
-             LEFT_COL, RIGHT_COL, gap=34)
+             LEFT_COL, RIGHT_COL, gap=34, hand=h)
     page(56, g)
 
     g = Svg()
@@ -622,7 +627,7 @@ def item56():
     h.main_lines(hi=("head",))
     h.palm_line("fate", color=RED, width=2.8)
     g.labels([(*h.bez("fate", 0.25), "事业线由腕直上土星丘", "l"), (*h.bez("head", 0.9), "智慧线长而清楚"),
-              (*h.thumb_point(0.8), "拇指挺直有力", "l")], LEFT_COL, RIGHT_COL, gap=34)
+              (*h.thumb_point(0.8), "拇指挺直有力", "l")], LEFT_COL, RIGHT_COL, gap=34, hand=h)
     page(56, g)
 
 
@@ -641,7 +646,7 @@ def item57():
         g.ellipse(x, y, 5, 3, stroke=RED, width=1.2)
     h.marriage((15,), color=RED, width=2.4, fork=True)
     g.labels([(*h.bez("heart", 0.85), "感情线断续、呈链状", "l"), (*h.at(44, 15), "婚姻线末端分叉")],
-             LEFT_COL, RIGHT_COL, gap=30)
+             LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(57, g)
 
     g = Svg()
@@ -653,7 +658,7 @@ def item57():
     g.line(x, y - 8, x + 4, y + 10, stroke=RED, width=1.6)
     palm_grid(g, *h.m("venus"), r=12)
     g.labels([(*h.at(-6, 22), "感情线短，止于中指下", "l"), (*h.at(52, 12), "婚姻线杂乱、被竖纹切过"),
-              (*h.m("venus"), "金星丘纹理如网", "l")], LEFT_COL, RIGHT_COL, gap=32)
+              (*h.m("venus"), "金星丘纹理如网", "l")], LEFT_COL, RIGHT_COL, gap=32, hand=h)
     page(57, g)
 
 
@@ -666,7 +671,7 @@ def item58():
     h.palm_line("life", color=RED, width=3)
     h.palm_line("life", pts=((-52, 50), (-32, 64), (-36, 100), (-40, 120)), color=RED, width=1.6)
     g.labels([(*h.bez("life", 0.75), "生命线深长", "r"), (*h.at(-36, 92), "副生命线（姊妹线）", "l")],
-             LEFT_COL, RIGHT_COL, gap=30)
+             LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(58, g)
 
     g = Svg()
@@ -676,7 +681,7 @@ def item58():
     h.palm_line("head", color=RED, width=3)
     h.palm_line("head", pts=((-58, 36), (-20, 48), (10, 70), (34, 104)), color=RED, width=2, dash="5,4")
     g.labels([(*h.bez("head", 0.92), "平直伸向掌边：务实"),
-              (*h.at(33, 100), "下垂至月丘：富想象")], LEFT_COL, RIGHT_COL, gap=30)
+              (*h.at(33, 100), "下垂至月丘：富想象")], LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(58, g)
 
     g = Svg()
@@ -698,7 +703,7 @@ def item58():
     g.path(h.line_path("x", ((-58, 36), (-20, 34), (30, 36), (67, 40))), stroke=RED, width=3.2)
     h.palm_line("fate")
     g.labels([(*h.at(40, 37), "断掌（通贯手）"), (*h.at(-30, 35), "一纹横贯全掌", "l"),
-              (*h.bez("life", 0.7), "生命线", "l")], LEFT_COL, RIGHT_COL, gap=30)
+              (*h.bez("life", 0.7), "生命线", "l")], LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(58, g)
 
 
@@ -712,8 +717,14 @@ def item59():
     for end, dash in (((-46, 4), "5,4"), ((-32, 6), None)):
         h.palm_line("heart", pts=((-14, 20), (-22, 18), (end[0] + 8, end[1] + 8), end), color=RED, width=2.2,
                     dash=dash)
-    g.labels([(*h.at(-46, 6), "伸入木星丘：理想主义", "l"), (*h.at(-32, 8), "止于食指中指间：温和", "l"),
-              (*h.at(-14, 20), "止于中指下：重实际", "l")], LEFT_COL, RIGHT_COL, gap=28)
+    g.labels([(*h.at(-46, 6), "伸入木星丘：理想主义", "l"), (*h.at(-32, 8), "止于食指中指间：温和", "l")],
+             LEFT_COL, RIGHT_COL, gap=28, hand=h)
+    # The end under the middle finger is labelled on the little finger's
+    # side: its leader drops below the heart line and runs out between the
+    # heart and head lines.
+    below = h.at(-8, 42)
+    g.leader_path([h.at(-14, 20), below, (RIGHT_COL - 3, below[1])], RIGHT_COL, below[1] + 14 * 0.35,
+                  "止于中指下：重实际")
     page(59, g)
 
     g = Svg()
@@ -725,7 +736,7 @@ def item59():
     h.palm_line("fate", pts=((40, 112), (26, 80), (0, 50), (-9, 30)), color=RED, width=2, dash="5,4")
     h.palm_line("fate", pts=((-26, 100), (-18, 80), (-12, 60), (-9, 40)), color=RED, width=2, dash="2,3")
     g.labels([(*h.bez("fate", 0.05), "起于手腕中央：自立", "l"), (*h.at(36, 102), "起于月丘：得人缘"),
-              (*h.at(-24, 92), "起于生命线：靠家人", "l")], LEFT_COL, RIGHT_COL, gap=30)
+              (*h.at(-24, 92), "起于生命线：靠家人", "l")], LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(59, g)
 
     g = Svg()
@@ -737,7 +748,7 @@ def item59():
     palm_island(g, ix, iy)
     palm_triangle(g, *h.m("plain"), r=9)
     g.labels([(*h.m("jupiter"), "十字纹", "l"), (ix, iy, "岛纹", "l"), (*h.m("sun"), "星纹", "r"),
-              (*h.m("plain"), "三角纹", "r")], LEFT_COL, RIGHT_COL, gap=28)
+              (*h.m("plain"), "三角纹", "r")], LEFT_COL, RIGHT_COL, gap=28, hand=h)
     page(59, g)
 
     g = Svg()
@@ -749,7 +760,7 @@ def item59():
         x2, y2 = h.at(44, y + 3)
         g.line(x1, y1, x2, y2, stroke=RED, width=1.8)
     g.labels([(*h.at(-30, 141), "手腕线（三道）", "l"), (*h.at(56, 104), "旅行线（月丘横纹）")],
-             LEFT_COL, RIGHT_COL, gap=30)
+             LEFT_COL, RIGHT_COL, gap=30, hand=h)
     page(59, g)
 
 
@@ -1691,8 +1702,9 @@ def item16():
 
 
 def pictures():
-    """Every page's picture: (item, page, SVG document)."""
+    """Every page's picture: (item, page, SVG document, what it drew)."""
     PAGES.clear()
+    svgkit.take_drawn()
     for n in sorted(ITEMS):
         ITEMS[n]()
     return list(PAGES)

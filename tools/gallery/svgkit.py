@@ -104,6 +104,162 @@ def poly(pts, fill, stroke="none", width=1, closed=True, opacity=None):
                _extra(None, opacity)))
 
 
+# ---------------------------------------------------------------- what a page drew
+# Besides its SVG text, every page leaves here where its leaders run, where
+# their labels stand and the outlines of the face and hand templates it drew,
+# all in page coordinates, so that the gallery's check can tell a leader that
+# crosses a brow or the thumb, or a label set on the hairline, without
+# reading the SVG back.
+
+class Shape:
+    """An outline of a template.  solid: a feature leaders must keep off (a
+    brow, an eye, the thumb; see runs_over), as opposed to an outline they
+    may cross (the face's edge, the hairline, the palm); closed: an area,
+    else a line (an eyelid's crease); cover: shapes drawn over it (the palm
+    over the finger roots), whose area does not count as the feature's."""
+
+    def __init__(self, name, pts, closed=True, solid=True, cover=()):
+        self.name, self.pts, self.closed, self.solid, self.cover = name, pts, closed, solid, list(cover)
+
+    def edges(self):
+        n = len(self.pts)
+        return [(self.pts[i], self.pts[(i + 1) % n]) for i in range(n if self.closed else n - 1)]
+
+    def holds(self, pt):
+        """Whether pt lies on the visible part of the shape."""
+        return (self.closed and inside(pt, self.pts)
+                and not any(inside(pt, c.pts) for c in self.cover))
+
+    def near(self, pt, tol=3.0):
+        """Whether pt lies on the visible shape or within tol of it."""
+        return any(self.holds((pt[0] + tol * math.cos(a * math.pi / 8), pt[1] + tol * math.sin(a * math.pi / 8)))
+                   for a in range(16)) or self.holds(pt) or (
+            not self.closed and any(seg_dist(pt, a, b) <= tol for a, b in self.edges()))
+
+
+def runs_over(shapes, pts):
+    """The solid shapes a leader through pts (from its target) runs over.
+
+    A leader may leave the feature its target lies on (or within 3 pixels
+    of), but not come back onto it; every other feature it must keep off."""
+    out = []
+    line = samples(pts)
+    for sh in shapes:
+        if not sh.solid:
+            continue
+        if sh.near(pts[0]):
+            left = next((i for i, p in enumerate(line) if not sh.near(p, 1.0)), len(line))
+            hit = any(sh.holds(p) for p in line[left:])
+        else:
+            hit = any(sh.holds(p) for p in line)
+        if hit or not sh.closed and any(crosses(a, b, c, d) for a, b in zip(pts, pts[1:]) for c, d in sh.edges()):
+            out.append(sh)
+    return out
+
+
+class Leader:
+    """A leader line (points from its target to the label) and its label's box."""
+
+    def __init__(self, pts, text, box):
+        self.pts, self.text, self.box = pts, text, box
+
+
+class Drawn:
+    def __init__(self):
+        self.shapes = []
+        self.leaders = []
+
+
+DRAWN = Drawn()
+
+
+def take_drawn():
+    """What was drawn since the last call; starts a new page."""
+    global DRAWN
+    d, DRAWN = DRAWN, Drawn()
+    return d
+
+
+def text_box(x, y, s, size, anchor):
+    """Estimated extent (x0, y0, x1, y1) of a line of text set at (x, y)."""
+    w = sum(size if ord(c) > 127 else size * 0.55 for c in s)
+    x0 = {"start": x, "end": x - w, "middle": x - w / 2}[anchor]
+    return (x0, y - size * 0.85, x0 + w, y + size * 0.15)
+
+
+def inside(pt, poly):
+    x, y = pt
+    hit = False
+    for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def seg_dist(p, a, b):
+    ax, ay = a
+    dx, dy = b[0] - ax, b[1] - ay
+    L = dx * dx + dy * dy
+    t = 0 if L == 0 else max(0.0, min(1.0, ((p[0] - ax) * dx + (p[1] - ay) * dy) / L))
+    return math.hypot(p[0] - ax - t * dx, p[1] - ay - t * dy)
+
+
+def crosses(a, b, c, d):
+    """Whether segments ab and cd meet."""
+    def side(p, q, r):
+        v = (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+        return (v > 1e-9) - (v < -1e-9)
+    s1, s2, s3, s4 = side(a, b, c), side(a, b, d), side(c, d, a), side(c, d, b)
+    if s1 * s2 < 0 and s3 * s4 < 0:
+        return True
+    return ((s1 == 0 and seg_dist(c, a, b) < 1e-6) or (s2 == 0 and seg_dist(d, a, b) < 1e-6)
+            or (s3 == 0 and seg_dist(a, c, d) < 1e-6) or (s4 == 0 and seg_dist(b, c, d) < 1e-6))
+
+
+def box_poly(box):
+    x0, y0, x1, y1 = box
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+def samples(pts, step=1.0):
+    """Points every `step` pixels along a polyline."""
+    out = [pts[0]]
+    for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+        n = max(1, int(math.hypot(x2 - x1, y2 - y1) / step))
+        out += [(x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n) for i in range(1, n + 1)]
+    return out
+
+
+def cubic_pts(p0, p1, p2, p3, n=12):
+    out = []
+    for i in range(1, n + 1):
+        t = i / n
+        m = 1 - t
+        out.append(tuple(m ** 3 * a + 3 * m * m * t * b + 3 * m * t * t * c + t ** 3 * d
+                         for a, b, c, d in zip(p0, p1, p2, p3)))
+    return out
+
+
+def quad_pts(p0, p1, p2, n=10):
+    return [tuple((1 - i / n) ** 2 * a + 2 * (1 - i / n) * (i / n) * b + (i / n) ** 2 * c
+                  for a, b, c in zip(p0, p1, p2)) for i in range(1, n + 1)]
+
+
+def catmull_pts(pts, closed):
+    """The points of the curve smooth_closed / smooth_open draw through pts."""
+    n = len(pts)
+    out = [pts[0]]
+    for i in range(n if closed else n - 1):
+        if closed:
+            p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
+        else:
+            p0, p1, p2, p3 = pts[max(i - 1, 0)], pts[i], pts[i + 1], pts[min(i + 2, n - 1)]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        out += cubic_pts(p1, c1, c2, p2)
+    return out[:-1] if closed else out
+
+
 # ---------------------------------------------------------------- arrows and labels
 
 def arrowhead(x, y, ang, size=8, color=RED, spread=math.radians(28), outline=True):
@@ -127,18 +283,27 @@ def arrow(x1, y1, x2, y2, color=RED, width=1.4):
     return line(x1, y1, x2, y2, color, width) + arrow_tip(x1, y1, x2, y2, color=color)
 
 
-def label(px, py, tx, ty, s, anchor=None, size=14, dot=True, color=RED):
-    """Leader from a point on the drawing (px, py) to a label at (tx, ty).
+def label(px, py, tx, ty, s, anchor=None, size=14, dot=True, color=RED, via=()):
+    """Leader from a point on the drawing (px, py) to a label at (tx, ty),
+    bending at the page points `via` on its way where a straight line would
+    cross a feature.
 
     The label is set to the outer side of the leader's end so the line never
     runs through the characters."""
+    last = via[-1] if via else (px, py)
     if anchor is None:
-        anchor = "end" if tx < px else "start"
-    out = line(px, py, tx, ty, "#8b5a4a", 0.9)
+        anchor = "end" if tx < last[0] else "start"
+    pts = [(px, py), *via, (tx, ty)]
+    if via:
+        out = ('<polyline points="%s" fill="none" stroke="#8b5a4a" stroke-width="0.9" stroke-linejoin="round"/>'
+               % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
+    else:
+        out = line(px, py, tx, ty, "#8b5a4a", 0.9)
     if dot:
         out += circle(px, py, 2.4, RED)
     dx = {"end": -4, "start": 4, "middle": 0}[anchor]
-    dy = size * 0.36 if anchor != "middle" else (-5 if ty < py else size + 2)
+    dy = size * 0.36 if anchor != "middle" else (-5 if ty < last[1] else size + 2)
+    DRAWN.leaders.append(Leader(pts, s, text_box(tx + dx, ty + dy, s, size, anchor)))
     return out + text(tx + dx, ty + dy, s, size, anchor, color)
 
 
@@ -371,6 +536,19 @@ BROW_Y = -20
 NOSE_BASE_Y = 31
 CHIN_Y = 79
 
+# The area each kind of nose and mouth covers (face frame), for the
+# gallery's check: the nose from the bridge to the wings, the mouth as its
+# half width and top and bottom.
+NOSE_HULL = {
+    "normal": [(-5, -6), (5, -6), (9, 20), (16, 26), (10, 33), (-10, 33), (-16, 26), (-9, 20)],
+    "garlic": [(-6, -6), (6, -6), (12, 20), (19, 27), (12, 35), (-12, 35), (-19, 27), (-12, 20)],
+    "hook": [(-4, -6), (4, -6), (6, 24), (12, 27), (6, 33), (-6, 33), (-12, 27), (-6, 24)],
+    "flat": [(-5, 4), (5, 4), (13, 21), (19, 26), (10, 33), (-10, 33), (-19, 26), (-13, 21)],
+    "high": [(-5, -8), (5, -8), (6, 18), (14, 25), (8, 33), (-8, 33), (-14, 25), (-6, 18)],
+}
+MOUTH_SPAN = {"up": (20, 37, 50), "down": (18, 38, 51), "thick": (19, 37, 53), "thin": (19, 41, 47),
+              "small": (11, 38, 50), "square": (22, 37, 51), "normal": (18, 38, 50)}
+
 # Long hair, right half, drawn behind a woman's face and over her ears:
 # from the crown down past the jaw to the shoulders, ending inside the face.
 LONG_HAIR = [(0, -94), (46, -88), (68, -60), (76, -16), (77, 30), (73, 70), (62, 96), (44, 100),
@@ -430,8 +608,51 @@ class Face:
         if self.features:
             parts.append(self.draw_features())
         parts.append(self.extras)
+        self.record()
         return ('<g transform="translate(%s,%s) scale(%s)">%s</g>'
                 % (f(self.cx), f(self.cy), f(self.s), "".join(parts)))
+
+    def brow_mid(self, x):
+        """Height of the middle of the brow at x (x > 0), as drawn."""
+        pts = [(px, py + EYE_DY) for px, py in brow_half(self.brow)]
+        n = len(pts) // 2
+        top, bottom = pts[:n], pts[n:][::-1]
+
+        def at(edge):
+            for (x1, y1), (x2, y2) in zip(edge, edge[1:]):
+                if x1 <= x <= x2:
+                    return y1 + (y2 - y1) * (x - x1) / (x2 - x1)
+            return edge[0][1] if x < edge[0][0] else edge[-1][1]
+        return (at(top) + at(bottom)) / 2
+
+    def record(self):
+        """Leaves the face's outline, hairline and features in DRAWN."""
+        P = lambda pts: [self.p(x, y) for x, y in pts]  # noqa: E731
+        DRAWN.shapes.append(Shape("face outline", P(catmull_pts(mirror(SHAPES[self.shape]), True)),
+                                  solid=False))
+        if self.hair:
+            hw, hl = half_width(self.shape, -22), self.hair_line
+            start = (-hw - 1, -22)
+            curve = [start] + cubic_pts(start, (-hw + 4, hl + 10), (-24, hl - 3), (0, hl)) \
+                + cubic_pts((0, hl), (24, hl - 3), (hw - 4, hl + 10), (hw + 1, -22))
+            DRAWN.shapes.append(Shape("hairline", P(curve), closed=False, solid=False))
+        if not self.features:
+            return
+        brow = [(x, y + EYE_DY) for x, y in brow_half(self.brow)]
+        up, lo, _, crease = eye_half(self.eye)
+        eye = [(x, y + EYE_DY) for x, y in catmull_pts(up + lo[1:], False)[:-1]]
+        fold = [(x, y - 3.5 + EYE_DY) for x, y in catmull_pts(up[1:3], False)]
+        for sx in (1, -1):
+            DRAWN.shapes.append(Shape("brow", P([(sx * x, y) for x, y in brow])))
+            DRAWN.shapes.append(Shape("eye", P([(sx * x, y) for x, y in eye])))
+            if crease:
+                DRAWN.shapes.append(Shape("eyelid crease", P([(sx * x, y) for x, y in fold]), closed=False))
+        DRAWN.shapes.append(Shape("nose", P(NOSE_HULL.get(self.nose_kind, NOSE_HULL["normal"]))))
+        w, y0, y1 = MOUTH_SPAN.get(self.mouth_kind, MOUTH_SPAN["normal"])
+        y0, y1 = y0 + MOUTH_DY, y1 + MOUTH_DY
+        ym = (y0 + y1) / 2
+        DRAWN.shapes.append(Shape("mouth", P([(-w, ym), (-0.7 * w, y0), (0.7 * w, y0), (w, ym),
+                                              (0.7 * w, y1), (-0.7 * w, y1)])))
 
     def draw_hair(self):
         """Hair cap: follows the crown just outside the outline and ends in
@@ -664,17 +885,23 @@ class Svg:
         ex = lx - 3 if anchor == "start" else lx + 3
         if anchor == "middle":
             ex = lx
-            self.line(tx, ty, ex, ly - size - 1 if ly > ty else ly + 5, stroke=color, width=1)
+            end = (ex, ly - size - 1 if ly > ty else ly + 5)
         else:
-            self.line(tx, ty, ex, ly - size * 0.35, stroke=color, width=1)
+            end = (ex, ly - size * 0.35)
+        self.line(tx, ty, *end, stroke=color, width=1)
+        DRAWN.leaders.append(Leader([(tx, ty), end], s, text_box(lx, ly, s, size, anchor)))
         self.text(lx, ly, s, size=size, fill=color, anchor=anchor)
 
-    def labels(self, items, left_x, right_x, top=20, bottom=272, gap=21, split=None):
+    def labels(self, items, left_x, right_x, top=20, bottom=272, gap=21, split=None, hand=None):
         """Lay out leader labels in a left and a right column.
 
         items: (target_x, target_y, text[, side]) where side is "l" or "r";
         without a side the target's x decides. Labels keep their target's
         height where they can and are pushed apart to at least `gap` pixels.
+        With the hand the targets lie on, a leader on the thumb's side that
+        would run over the thumb or a finger goes round it instead (see
+        Hand.way): its label moves to a row under the ball of the thumb or
+        above the thumb's tip.
         """
         if split is None:
             split = (left_x + right_x) / 2
@@ -683,10 +910,31 @@ class Svg:
             side = it[3] if len(it) > 3 else ("l" if it[0] < split else "r")
             cols[side].append(it)
         for side, col in cols.items():
+            x = left_x if side == "l" else right_x
+            anchor = "end" if side == "l" else "start"
+            ex = x + 3 if side == "l" else x - 3
             col.sort(key=lambda it: it[1])
+            ways = [hand.way(it[0], it[1], ex) if hand else None for it in col]
+            if any(w and w[0].__name__ == "under" for w in ways):
+                # Low points whose leaders could run straight join the rows
+                # under the thumb too, so as not to cut across the others.
+                ways = [w or hand.way(it[0], it[1], ex, low=True) for w, it in zip(ways, col)]
+                # Under the thumb, the leader that passes the lowest target
+                # further out takes the higher row.
+                under = [w for w in ways if w and w[0].__name__ == "under"]
+                y_ref = max(w[0].from_[1] for w in under)
+                ways = [w if not w or w not in under else (w[0], w[1], w[0].x_at(y_ref)) for w in ways]
+            # The height each label would like: its target's, or its row.
+            want = [ways[i][1] if ways[i] else col[i][1] + 5 for i in range(len(col))]
+            # Labels reached through the web stack upwards from above the
+            # thumb's tip, the last (lowest) one nearest to it.
+            webs = [i for i in range(len(col)) if ways[i] and ways[i][0].__name__ == "web"]
+            for j, i in enumerate(webs):
+                want[i] -= (len(webs) - 1 - j) * gap
+            order = sorted(range(len(col)), key=lambda i: (want[i], ways[i][2] if ways[i] else 0))
             ys = []
-            for it in col:
-                y = max(it[1] + 5, top + 10)
+            for i in order:
+                y = max(want[i], top + 10)
                 if ys and y < ys[-1] + gap:
                     y = ys[-1] + gap
                 ys.append(y)
@@ -695,11 +943,20 @@ class Svg:
                 ys = [y - over for y in ys]
                 for i in range(len(ys) - 2, -1, -1):
                     ys[i] = min(ys[i], ys[i + 1] - gap)
-            for it, y in zip(col, ys):
-                if side == "l":
-                    self.leader(it[0], it[1], left_x, y, it[2], anchor="end")
+            for i, y in zip(order, ys):
+                it = col[i]
+                if ways[i]:
+                    self.leader_path(ways[i][0](y - 14 * 0.35), x, y, it[2], anchor)
                 else:
-                    self.leader(it[0], it[1], right_x, y, it[2], anchor="start")
+                    self.leader(it[0], it[1], x, y, it[2], anchor=anchor)
+
+    def leader_path(self, pts, lx, ly, s, anchor="start", size=14, color=RED):
+        """A leader with bends: a dot at pts[0], the line through pts, the label at (lx, ly)."""
+        self.circle(*pts[0], 2.6, fill=color, stroke=color, width=1)
+        self.add('<polyline points="%s" fill="none" stroke="%s" stroke-width="1" stroke-linejoin="round"/>'
+                 % (" ".join("%s,%s" % (f(x), f(y)) for x, y in pts), color))
+        DRAWN.leaders.append(Leader(pts, s, text_box(lx, ly, s, size, anchor)))
+        self.text(lx, ly, s, size=size, fill=color, anchor=anchor)
 
     def mark(self, x, y, r=13, color=RED):
         """Dashed ring around a spot the text talks about."""
@@ -821,6 +1078,8 @@ class Hand:
         d += " Q%s,%s %s,%s" % (f(c1[0]), f(c1[1]), f(topx), f(topy))
         d += " Q%s,%s %s,%s" % (f(c2[0]), f(c2[1]), f(r_start[0]), f(r_start[1]))
         d += " L" + " L".join("%s,%s" % (f(x), f(y)) for x, y in right[1:]) + " Z"
+        self.outlines.append(left + quad_pts(l_end, c1, (topx, topy)) + quad_pts((topx, topy), c2, r_start)
+                             + right[1:])
         creases = []
         for j in joints:
             p1, p2 = P(j, -0.8), P(j, 0.8)
@@ -844,6 +1103,7 @@ class Hand:
 
     def draw(self):
         g = self.g
+        self.outlines = []   # the fingers' outlines, as drawn
         # wrist
         g.path("M%s L%s L%s L%s Z" % (self.pt(-46, 120), self.pt(-44, 165), self.pt(50, 165), self.pt(54, 120)),
                fill=self.fill, stroke="none")
@@ -878,6 +1138,110 @@ class Hand:
         g.path(outline + " C%s %s %s Z" % (self.pt(-50, 90), self.pt(-56, 60), self.pt(-58, 34)),
                fill=self.fill, stroke="none")
         g.path(outline, width=1.6)
+        self.record(T)
+
+    # --- leaders round the thumb ---------------------------------------------
+    def local(self, x, y):
+        """Page point -> the hand's local frame (the inverse of at)."""
+        return ((x - self.cx) / (self.sx * self.s * self.pw), (y - self.top) / (self.s * self.ph))
+
+    def blocked(self, pts):
+        """Whether a leader through pts (from its target) runs over the
+        thumb or a finger the target does not lie on."""
+        return bool(runs_over(self.shapes, pts))
+
+    # How a leader that may not run straight goes round the hand (local
+    # units).  From a point on a finger: straight up the finger until the
+    # way out to the column passes over the neighbouring fingertips, then
+    # level out.  From a point on the palm, on the thumb's side: the topmost
+    # point above WEB_Y runs out into the web between thumb and index finger
+    # (low enough to pass under the index finger's root), up between them
+    # at WEB_X and out above the thumb's tip; the others drop to rows across
+    # the wrist below the ball of the thumb (from UNDER_Y down), reaching
+    # them a little outwards (UNDER_OUT) but not past the wrist's edge
+    # (UNDER_X), and run out level.  Once some leaders go under the thumb,
+    # those from points below LOW_Y join them even if they could run
+    # straight, so as not to cut across them.
+    UNDER_Y, UNDER_X, UNDER_OUT, WEB_Y, WEB_X, LOW_Y = 150, -38, 12, 60, -70, 110
+    # at most WEB_MAX leaders share the web, WEB_STEP apart
+    WEB_MAX, WEB_STEP = 3, 4
+
+    def way(self, tx, ty, ex, low=False):
+        """How a leader from the target (tx, ty) reaches a label column
+        whose leaders end at x = ex: None for a straight leader, else
+        (route, height, order): route(y) gives the leader's points for a
+        label whose leader ends at height y; height is where that label
+        would like to stand, order breaks ties between equal heights so
+        that leaders sharing a row band do not cross."""
+        lx, ly = self.local(tx, ty)
+        if low and ly < self.LOW_Y:
+            return None
+        if not low and not self.blocked([(tx, ty), (ex, ty)]):
+            return None
+        own = [sh.name for sh in self.shapes if sh.solid and sh.near((tx, ty))]
+        if any(n.endswith("finger") for n in own):
+            y = ty
+            while y > 4 and self.blocked([(tx, ty), (tx, y), (ex, y)]):
+                y -= 1
+            y = min(y, ty) - 4 if y < ty else y   # clear of the fingertips it passes
+
+            def over(yy):
+                return [(tx, ty), (tx, yy), (ex, yy)]
+            return (over, y + 14 * 0.35, 0)
+        if (ex < self.cx) != (self.sx == 1):
+            return None     # not the thumb's side: left straight
+        k = self.thumb_len
+        taken = getattr(self, "_web_taken", 0)
+        if ly < self.WEB_Y and taken < self.WEB_MAX:
+            # Several such points may share the web: each later (lower) one
+            # bends lower and climbs a little further out, so that its label,
+            # set below the earlier ones, is reached without crossing them,
+            # as long as that way stays clear of the thumb.
+            # The bend low enough for the first stretch to pass under the
+            # index finger's root, where the palm's corner rounds off.
+            floor = 16 + self.WEB_STEP * taken
+            by = min(max(ly, 10), 16) + self.WEB_STEP * taken
+            while by < floor and self.blocked([(tx, ty), self.at(self.WEB_X, by)]):
+                by += 0.5
+            bend = self.at(self.WEB_X - self.WEB_STEP * taken, by)
+            height = self.at(0, 60 + (-25 - 60) * k - 18)[1]
+
+            def web(yy):
+                return [(tx, ty), bend, (bend[0], yy), (ex, yy)]
+            if taken == 0 or not self.blocked(web(height)):
+                self._web_taken = taken + 1
+                return (web, height + 14 * 0.35, 0)
+        bx = max(lx - self.UNDER_OUT, self.UNDER_X)
+
+        def under(yy):
+            return [(tx, ty), self.at(bx, self.local(0, yy)[1]), (ex, yy)]
+        under.from_ = (lx, ly)
+        # where the leader runs at local height y (smaller: further out)
+        under.x_at = lambda y: lx + (bx - lx) * (y - ly) / (self.UNDER_Y - ly)
+        return (under, self.at(0, self.UNDER_Y)[1] + 14 * 0.35, bx)
+
+    def record(self, T):
+        """Leaves the hand's outlines in DRAWN: the palm and wrist, and the
+        thumb and fingers as far as the palm does not cover them."""
+        def num(s):
+            return tuple(float(v) for v in s.split(","))
+        A = self.at
+        palm = [A(-58, 34)]   # the path draw() fills, point by point
+        palm += cubic_pts(palm[-1], A(-64, 22), A(-62, 8), A(-52, 4))
+        palm += quad_pts(palm[-1], A(0, -6), A(64, 8))
+        palm += cubic_pts(palm[-1], A(72, 50), A(74, 95), A(56, 128)) + [A(-40, 130)]
+        palm += cubic_pts(palm[-1], A(-48, 129), A(-52, 126), A(-54, 122))
+        palm += cubic_pts(palm[-1], A(-50, 90), A(-56, 60), A(-58, 34))
+        palm = Shape("palm", palm[:-1], solid=False)
+        wrist = Shape("wrist", [A(-46, 120), A(-44, 165), A(50, 165), A(54, 120)], solid=False)
+        thumb = [A(-52, 44)]
+        thumb += cubic_pts(thumb[-1], num(T(-66, 26)), num(T(-80, 10)), num(T(-88, -10)))
+        thumb += quad_pts(thumb[-1], num(T(-96, -36)), num(T(-114, -18)))
+        thumb += cubic_pts(thumb[-1], num(T(-122, 0)), num(T(-118, 30)), num(T(-104, 50)))
+        thumb += cubic_pts(thumb[-1], A(-90, 72), A(-70, 100), A(-54, 122))
+        self.shapes = [palm, wrist, Shape("thumb", thumb, cover=[palm])]
+        self.shapes += [Shape(name + " finger", pts, cover=[palm]) for name, pts in zip(self.FINGERS, self.outlines)]
+        DRAWN.shapes += self.shapes
 
     # --- palm lines ---------------------------------------------------------
     LINES = {
