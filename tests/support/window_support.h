@@ -2,8 +2,11 @@
 // name or caption, failing loudly when a part is missing.
 #pragma once
 
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -22,6 +25,16 @@ inline QPushButton* button(const QWidget& w, const QString& text) {
   for (auto* b : w.findChildren<QPushButton*>())
     if (b->text() == text) return b;
   qFatal("no button %s", qPrintable(text));
+}
+
+// What a poppler-utils tool (pdffonts, pdftotext) prints for a PDF: a null
+// string when the tool is not installed, a marker when it fails.
+inline QString PopplerOutput(const QString& tool, const QStringList& args) {
+  if (QStandardPaths::findExecutable(tool).isEmpty()) return QString();
+  QProcess p;
+  p.start(tool, args);
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(tool);
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace hm::testing

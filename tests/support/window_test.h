@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +38,16 @@ inline void CloseWindows(const QStringList& names = {}) {
     if (named) w->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The entry of this caption in the menu of this title on the menu bar, or
+// nullptr.
+inline QAction* MenuEntry(const QMainWindow& w, const QString& menu, const QString& caption) {
+  for (QAction* top : w.menuBar()->actions())
+    if (top->text() == menu && top->menu())
+      for (QAction* a : top->menu()->actions())
+        if (a->text() == caption) return a;
+  return nullptr;
 }
 
 class WindowTest : public QObject {

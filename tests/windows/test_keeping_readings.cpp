@@ -15,9 +15,7 @@
 #include <QMap>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -42,14 +40,6 @@ namespace {
 
 // The output of a poppler tool on a file; a null text when the tool is not
 // installed.
-QString popplerOutput(const QString& tool, const QStringList& args) {
-  if (QStandardPaths::findExecutable(tool).isEmpty()) return QString();
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(tool);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // A main window showing the Four Pillars report of 王明 from the fixture store.
 void showReport(TFrmmain& w) {
   child<QLineEdit>(w, "NameA")->setText("王");
@@ -182,7 +172,7 @@ class TestKeepingReadings : public QObject {
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY(bytes.contains("/MediaBox [0 0 595"));  // A4
 
-    const QString fonts = popplerOutput("pdffonts", {path});
+    const QString fonts = hm::testing::PopplerOutput("pdffonts", {path});
     if (fonts.isNull()) QSKIP("poppler-utils is not installed (scripts/setup.sh installs it)");
     QVERIFY2(fonts.contains("NotoSansMonoCJK"), qPrintable(fonts));
     for (const QString& line : fonts.split('\n').mid(2))
@@ -191,7 +181,7 @@ class TestKeepingReadings : public QObject {
     // Qt names some shared glyphs by their radical (⽣ for 生) in the PDF's
     // text map; compatibility normalisation reads them as the characters.
     const QString text =
-        popplerOutput("pdftotext", {"-enc", "UTF-8", path, "-"}).normalized(QString::NormalizationForm_KC);
+        hm::testing::PopplerOutput("pdftotext", {"-enc", "UTF-8", path, "-"}).normalized(QString::NormalizationForm_KC);
     const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
     QVERIFY2(pages.size() >= 2, qPrintable(text));
     for (int i = 0; i < pages.size(); ++i)
@@ -206,7 +196,7 @@ class TestKeepingReadings : public QObject {
 
     // Columns stay aligned, and the widest line is whole: the items of the
     // luck pillars and of their first years start at the same places.
-    const QString boxes = popplerOutput("pdftotext", {"-bbox", "-enc", "UTF-8", path, "-"});
+    const QString boxes = hm::testing::PopplerOutput("pdftotext", {"-bbox", "-enc", "UTF-8", path, "-"});
     QMap<QString, QList<double>> starts;  // the first word of a line -> its words' left edges
     QString lineHead;
     double lineTop = -1;

@@ -11,9 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +22,7 @@
 #include "calendar/lunar.h"
 #include "paipan/ui/TFrmPaipan.h"
 #include "support/window_support.h"
+#include "support/window_test.h"
 #include "ui/dialogs.h"
 #include "ui/notice.h"
 
@@ -87,18 +86,15 @@ QString cliChart(const std::vector<std::string>& args) {
 
 }  // namespace
 
-class TestPaipanWindow : public QObject {
+class TestPaipanWindow : public hm::testing::WindowTest {
   Q_OBJECT
 
+ public:
+  TestPaipanWindow() : WindowTest(HENGMU_BIN_DIR, true) {}
+
  private slots:
-  void initTestCase() {
-    hm::ui::RecordMessageBoxes(true);
-    hm::ui::SetModalNonBlocking(true);
-  }
-
-  void init() { hm::ui::RecordedMessageBoxes().clear(); }
-
   void cleanup() {
+    WindowTest::cleanup();
     for (hm::TFrmPaipan* w : openedWindows()) delete w;
   }
 
@@ -132,11 +128,7 @@ class TestPaipanWindow : public QObject {
 
     // 八字排盘... in the 算命 menu; a lunar entry stays lunar in the panel
     // and is drawn on its solar day.
-    QAction* entry = nullptr;
-    for (QAction* menu : main.menuBar()->actions())
-      if (menu->text() == "算命")
-        for (QAction* a : menu->menu()->actions())
-          if (a->text() == "八字排盘...") entry = a;
+    QAction* entry = hm::testing::MenuEntry(main, "算命", "八字排盘...");
     QVERIFY(entry && entry->isEnabled());
     child<QComboBox>(main, "ComDate")->setCurrentIndex(1);
     child<QComboBox>(main, "SMonth")->setEditText("5");
@@ -286,13 +278,10 @@ class TestPaipanWindow : public QObject {
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
-    if (!QStandardPaths::findExecutable("pdffonts").isEmpty()) {
-      QProcess p;
-      p.start("pdffonts", {pdf});
-      QVERIFY(p.waitForFinished(60000));
+    if (const QString fonts = hm::testing::PopplerOutput("pdffonts", {pdf}); !fonts.isNull()) {
       // Two heading lines, then one line per font; its "emb" column says yes.
-      const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-      QVERIFY2(lines.size() > 2, qPrintable(lines.join('\n')));
+      const QStringList lines = fonts.split('\n', Qt::SkipEmptyParts);
+      QVERIFY2(lines.size() > 2, qPrintable(fonts));
       for (const QString& line : lines.mid(2)) QVERIFY2(line.contains(" yes "), qPrintable(line));
     }
 

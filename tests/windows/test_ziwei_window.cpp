@@ -96,11 +96,7 @@ class TestZiweiWindow : public hm::testing::WindowTest {
     delete w;
 
     // The 周易 menu has the entry too; a lunar entry is converted first.
-    QAction* entry = nullptr;
-    for (QAction* menu : main.menuBar()->actions())
-      if (menu->text() == "周易")
-        for (QAction* a : menu->menu()->actions())
-          if (a->text() == "紫微斗数") entry = a;
+    QAction* entry = hm::testing::MenuEntry(main, "周易", "紫微斗数");
     QVERIFY(entry && entry->isEnabled());
     main.findChild<QComboBox*>("ComDate")->setCurrentIndex(1);
     main.findChild<QComboBox*>("SMonth")->setEditText("7");
