@@ -64,14 +64,20 @@ QString LastProposedSaveFileName() {
   return g_lastProposedSaveFile;
 }
 
-void AskAndSave(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter,
-                const QString& suffix, const QString& failure, const std::function<QString(const QString&)>& save) {
-  QString path = AskSaveFileName(parent, caption, DocumentsDir() + QLatin1Char('/') + fileName, filter);
+void AskAndSave(QWidget* parent, ExportKind kind, const QString& baseName,
+                const std::function<QString(const QString&)>& save) {
+  const bool pdf = kind == ExportKind::Pdf;
+  const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("png");
+  QString path = AskSaveFileName(parent, pdf ? QStringLiteral("导出PDF") : QStringLiteral("保存图片"),
+                                 DocumentsDir() + QLatin1Char('/') + baseName + QLatin1Char('.') + suffix,
+                                 pdf ? QStringLiteral("PDF 文件 (*.pdf)") : QStringLiteral("PNG 图片 (*.png)"));
   if (path.isEmpty()) return;
   path = WithSuffix(path, suffix);
   const QString why = save(path);
   if (!why.isEmpty())
-    ShowErrorBox(parent, QStringLiteral("%1：%2\n%3").arg(failure, QDir::toNativeSeparators(path), why));
+    ShowErrorBox(parent, QStringLiteral("%1：%2\n%3")
+                             .arg(pdf ? QStringLiteral("无法导出PDF") : QStringLiteral("无法保存图片"),
+                                  QDir::toNativeSeparators(path), why));
 }
 
 PageSetupChoice AskPageSetup(QWidget* parent, QPrinter* printer) {

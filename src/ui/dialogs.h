@@ -29,12 +29,15 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
 void SetNextSaveFileName(const QString& path);
 QString LastProposedSaveFileName();
 
-// Saves an export the user asked for: proposes `fileName` in the documents
-// folder, adds `.suffix` to the chosen path where it lacks it, writes through
-// `save` (which returns the reason of a failure, or an empty text) and shows
-// "failure：path" with that reason in an error box.
-void AskAndSave(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter,
-                const QString& suffix, const QString& failure, const std::function<QString(const QString&)>& save);
+// What a chart window exports: a PNG picture or an A4 PDF.
+enum class ExportKind { Picture, Pdf };
+// Saves an export the user asked for: proposes `baseName` with the kind's
+// suffix in the documents folder, adds the suffix to the chosen path where it
+// lacks it, writes through `save` (which returns the reason of a failure, or
+// an empty text) and shows "无法保存图片：path" / "无法导出PDF：path" with that
+// reason in an error box.
+void AskAndSave(QWidget* parent, ExportKind kind, const QString& baseName,
+                const std::function<QString(const QString&)>& save);
 
 // How the page-setup dialog was left.
 enum class PageSetupChoice { Cancel, Ok, Preview, Print };

@@ -438,14 +438,12 @@ void TFrmPaipan::copyClicked() {
 }
 
 void TFrmPaipan::pictureClicked() {
-  ui::AskAndSave(this, QStringLiteral("保存图片"), QStringLiteral("八字排盘.png"), QStringLiteral("PNG 图片 (*.png)"),
-                 QStringLiteral("png"), QStringLiteral("无法保存图片"),
+  ui::AskAndSave(this, ui::ExportKind::Picture, QStringLiteral("八字排盘"),
                  [this](const QString& path) { return SavePicture(path); });
 }
 
 void TFrmPaipan::pdfClicked() {
-  ui::AskAndSave(this, QStringLiteral("导出PDF"), QStringLiteral("八字排盘.pdf"), QStringLiteral("PDF 文件 (*.pdf)"),
-                 QStringLiteral("pdf"), QStringLiteral("无法导出PDF"),
+  ui::AskAndSave(this, ui::ExportKind::Pdf, QStringLiteral("八字排盘"),
                  [this](const QString& path) { return ExportPdf(path); });
 }
 

@@ -192,15 +192,13 @@ void TFrmZiwei::RzBitBtn1Click() {
 }
 
 void TFrmZiwei::RzBitBtn2Click() {
-  ui::AskAndSave(this, QStringLiteral("导出PDF"), QStringLiteral("紫微斗数.pdf"), QStringLiteral("PDF 文件 (*.pdf)"),
-                 QStringLiteral("pdf"), QStringLiteral("无法导出PDF"),
+  ui::AskAndSave(this, ui::ExportKind::Pdf, QStringLiteral("紫微斗数"),
                  [this](const QString& path) { return ExportPdf(path); });
 }
 
 void TFrmZiwei::RzBitBtn3Click() {
   // Twice the screen's size, so the picture stays sharp when printed or zoomed.
-  ui::AskAndSave(this, QStringLiteral("保存图片"), QStringLiteral("紫微斗数.png"), QStringLiteral("PNG 图片 (*.png)"),
-                 QStringLiteral("png"), QStringLiteral("无法保存图片"),
+  ui::AskAndSave(this, ui::ExportKind::Picture, QStringLiteral("紫微斗数"),
                  [this](const QString& path) { return ui::SaveImageAtomically(path, RenderImage(2.0)); });
 }
 
