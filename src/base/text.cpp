@@ -42,7 +42,10 @@ iconv_t fromGbk() {
   return cd.get();
 }
 
-// Converts one chunk; returns false if the converter rejects it.
+// Converts one chunk; returns false if the converter rejects it. glibc drops
+// the Unicode tag characters (U+E0000-U+E007F) without a word, as if they
+// converted to nothing; a character that leaves no bytes behind was not
+// converted, so it counts as rejected too.
 bool convertChunk(iconv_t cd, std::string_view in, std::string& out) {
   char buf[16];
   char* inp = const_cast<char*>(in.data());
@@ -50,6 +53,7 @@ bool convertChunk(iconv_t cd, std::string_view in, std::string& out) {
   char* outp = buf;
   std::size_t outleft = sizeof buf;
   if (iconv(cd, &inp, &inleft, &outp, &outleft) == static_cast<std::size_t>(-1) || inleft != 0) return false;
+  if (outp == buf && !in.empty()) return false;
   out.append(buf, static_cast<std::size_t>(outp - buf));
   return true;
 }

@@ -70,6 +70,12 @@ TEST(GbkText, CharactersOutsideGbkBecomeQuestionMarks) {
             "a?b");  // an emoji
   EXPECT_FALSE(IsGbkEncodable("\xF0\x9F\x98\x80"));
   EXPECT_TRUE(IsGbkEncodable("衡木命理，你好。"));
+  // The system converter swallows the tag characters silently; they are no
+  // more GBK than an emoji and must not vanish from a saved name.
+  EXPECT_EQ(ToGbk("a\xF3\xA0\x80\x80"
+                  "b"),
+            "a?b");
+  EXPECT_FALSE(IsGbkEncodable("\xF3\xA0\x80\x81"));
   EXPECT_EQ(FromGbk(ToGbk("衡木命理")), "衡木命理");
 }
 
