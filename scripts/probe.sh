@@ -35,7 +35,7 @@ VERBS = [
     ["mobile", "13812345678"], ["qq", "123456789"], ["number", "12345"], ["qqpair", "123456", "654321"],
     ["netname", "小明"], ["coin", "--code", "010101"], ["coin", "--id", "5"], ["zhuge", "天", "地", "人"],
     ["fingerprint", "ooxxo"], ["almanac", "2024", "1", "1"], ["article", "a1"], ["gallery", "1"],
-    ["omen", "3"],
+    ["omen", "3"], ["zeri", "嫁娶", "2024-01-01", "2024-03-31", "--animal", "狗"],
 ]
 
 def run(store, verb):
